@@ -1,0 +1,18 @@
+// Operating-system services the pipeline needs: where the executable lives and the current
+// directory. One implementation per platform.
+#pragma once
+
+#include "CString.h"
+
+namespace system_services {
+
+// Full path of the running executable in the ANSI code page; empty when it cannot be read.
+CString ExecutablePath();
+
+// The process's current directory, without a trailing separator; empty when it cannot be read.
+CString CurrentDirectory();
+
+// The separator between folder names: '\\' on Windows, '/' elsewhere.
+char PathSeparator();
+
+}  // namespace system_services
