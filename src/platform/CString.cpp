@@ -25,7 +25,9 @@ int FindAtCharacterStart(const std::string& text, const std::string& needle, int
     size_t back = pos;
     while (back > knownStart && leads.Contains(static_cast<unsigned char>(text[back - 1]))) --back;
     const bool atStart = ((pos - back) % 2) == 0;
-    if (atStart) return static_cast<int>(pos);
+    // A lead byte with nothing behind it is no character to match: the scan ends there.
+    const bool loneLead = pos + 1 == length && leads.Contains(static_cast<unsigned char>(text[pos]));
+    if (atStart) return loneLead ? -1 : static_cast<int>(pos);
     // pos is the trail byte of the character that starts at pos - 1, so pos + 1 starts one.
     knownStart = pos + 1;
     pos = haystack.find(needle, knownStart);

@@ -31,8 +31,8 @@ TEST(CStringFind, WalksCharactersOfTheActiveCodePage) {
       {"\x83\x7C|", "|", 2, 1},  // the trail byte of 億 is no bar
       {"\xB0\x5C\\", "\\", 2, 1},
       {"\xB0\x5C", "\\", -1, 1},
-      {"\x81", "\x81", 0, 0},  // a lone lead byte at the end is still a character start
-      {"a\x81", "\x81", 1, 1},
+      {"\x81", "\x81", -1, 0},  // a lead byte that ends the text ends the scan
+      {"a\x81", "\x81", -1, 1},
       {"\x81\x81\x81x", "x", -1, 3},  // x is the trail of the second character
       {"\x81\x81x", "\x81x", -1, 1},  // the second 0x81 is a trail byte
       {"\x81\x81\x81x", "\x81x", 2, 2},
