@@ -34,7 +34,7 @@ build: linux win32
 
 test: setup
 	$(MAKE) build
-	$(MAKE) test-linux test-win32 fuzz-smoke
+	$(MAKE) fuzz-smoke test-linux test-win32
 
 test-linux:
 	cd $(LINUX_DIR) && ctest --output-on-failure -j $(JOBS)
@@ -65,7 +65,9 @@ fuzz: setup $(FUZZ_DIR)/CMakeCache.txt
 
 fuzz-smoke: $(FUZZ_DIR)/CMakeCache.txt
 	cmake --build $(FUZZ_DIR) -j $(JOBS)
-	$(FUZZ_DIR)/tests/fuzz/text_walk_fuzz -max_total_time=10 -print_final_stats=0
+	@$(FUZZ_DIR)/tests/fuzz/text_walk_fuzz -max_total_time=10 >$(FUZZ_DIR)/smoke.log 2>&1 \
+	  && echo "fuzz: text walk matches its reference walker" \
+	  || { tail -40 $(FUZZ_DIR)/smoke.log; exit 1; }
 
 dist: setup win32
 	bash scripts/dist
