@@ -66,6 +66,9 @@ CString GetExeDirectory() {
                                          system_services::PathSeparator());
   if (!folder.IsEmpty()) return folder;
   CString current = system_services::CurrentDirectory();
+  // With neither path readable, an empty folder keeps the save path relative to the current
+  // directory rather than sending it to the root of the drive.
+  if (current.IsEmpty()) return current;
   current += system_services::PathSeparator();
   return current;
 }

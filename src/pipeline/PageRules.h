@@ -51,7 +51,7 @@ CString MakeVoiceUrl(const CString& mediaId);
 CString DirectoryOfPath(const CString& exePath, char separator);
 
 // The folder of the running executable, ending in the path separator; the current directory
-// when the executable's path cannot be read.
+// when the executable's path cannot be read; empty when neither can.
 CString GetExeDirectory();
 
 // folder + file title + ".mp3", with no separator inserted.
