@@ -33,3 +33,7 @@ struct DownloadJob {
 // Starts the job's download on a thread of its own and returns at once; the worker owns the
 // job from here on and reports through its reporter.
 void StartDownloadWorker(DownloadJob job);
+
+// The body of a download thread. `parameter` is a DownloadJob made with new, which the routine
+// owns and deletes. 0 when the output file could not be created, 1 otherwise; nobody reads it.
+unsigned int DownloadThreadProc(void* parameter);
