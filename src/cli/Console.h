@@ -16,8 +16,9 @@ enum class Encoding {
 };
 
 // Sets up the process for console use; called once, first thing in main. On POSIX: the locale
-// from the environment (whose character set stands in for the ANSI code page), and a file-size
-// limit or a closed pipe turned into failed writes instead of signals that end the process.
+// from the environment, whose character set stands in for the ANSI code page (the bare C locale
+// counts as C.UTF-8); and a file-size limit or a closed pipe turned into failed writes instead
+// of signals that end the process.
 void PrepareProcess();
 
 // True when `stream` goes to an interactive terminal (a console on Windows).

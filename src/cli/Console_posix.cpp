@@ -6,6 +6,7 @@
 
 #include <cerrno>
 #include <clocale>
+#include <cstring>
 
 #include "CodePage.h"
 #include "Console.h"
@@ -19,6 +20,11 @@ int Descriptor(Stream stream) { return stream == Stream::out ? STDOUT_FILENO : S
 
 void PrepareProcess() {
   std::setlocale(LC_ALL, "");
+  // The bare C locale knows no characters beyond ASCII, which would turn every Chinese title
+  // into question marks; take it as its UTF-8 form, where the system has one.
+  const char* ctype = std::setlocale(LC_CTYPE, nullptr);
+  if (ctype && (std::strcmp(ctype, "C") == 0 || std::strcmp(ctype, "POSIX") == 0))
+    std::setlocale(LC_CTYPE, "C.UTF-8");
   // Past a file-size limit a write then fails (and the download reports it) instead of the
   // signal ending the whole program; likewise a reader that closed our output pipe.
   signal(SIGXFSZ, SIG_IGN);
