@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Runs end-to-end cases (tests/net/cases/*.case) against a console program through the
+r"""Runs end-to-end cases (tests/net/cases/*.case) against a console program through the
 fixture server, and says for each what differed from its expectations.
 
   run_cases.py --program PATH [--wine WINE_RUN] CASE...
