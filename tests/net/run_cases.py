@@ -19,8 +19,9 @@ The "expect" section of a case:
   request: URL AGENT every request the server saw, with its user agent, in any order;
                      {program} is the base name of the program that ran
   progress: shown|none   whether progress lines were drawn; with "stderr: terminal" in the
-                     run section standard error is a pseudo-terminal (POSIX only), and its
-                     lines are those the terminal would show at the end
+                     run section standard error is a pseudo-terminal (under Wine, a console
+                     that Wine draws on it), and its lines are those the terminal shows at the
+                     end
 """
 
 import argparse
@@ -173,7 +174,8 @@ class CaseRun:
         self.stdout = out.decode(encoding, "replace").replace("\r\n", "\n").splitlines()
         if terminal:
             err = terminal.finish()
-            text = err.decode(encoding, "replace").replace("\r\n", "\n")
+            # A terminal shows what it gets in its own encoding, UTF-8 here, whichever program.
+            text = re.sub(r"\r+\n", "\n", err.decode("utf-8", "replace"))
             self.progress_shown = "\r" in text
             self.stderr = screen_lines(text)
         else:
@@ -306,11 +308,26 @@ class TerminalReader:
         return bytes(self.data)
 
 
+CONTROL_SEQUENCE = re.compile(r"\x1b\[[0-9;?]*([A-Za-z])")
+
+
 def screen_lines(text):
-    """The lines a terminal shows for `text`, where "\r" returns to the start of the line and
-    later characters overwrite earlier ones; blank lines are left out."""
+    """The lines a terminal shows for `text`, where "\r" returns to the start of the line,
+    later characters overwrite earlier ones and ESC [ K erases to the end of the line (other
+    control sequences, such as Wine's console showing and hiding the cursor, change nothing on
+    screen); blank lines are left out."""
     lines, current, column = [], [], 0
-    for ch in text + "\n":
+    pos = 0
+    text += "\n"
+    while pos < len(text):
+        ch = text[pos]
+        m = CONTROL_SEQUENCE.match(text, pos)
+        if m:
+            if m.group(1) == "K":
+                del current[column:]
+            pos = m.end()
+            continue
+        pos += 1
         if ch == "\r":
             column = 0
         elif ch == "\n":
