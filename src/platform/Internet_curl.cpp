@@ -22,7 +22,7 @@ namespace {
 constexpr long kMaxRedirects = 10;
 constexpr long kConnectTimeoutSeconds = 30;
 constexpr long kStallSeconds = 60;            // abort after this long without a byte
-constexpr long kReceiveBufferSize = 512 * 1024;  // few, large deliveries keep the copy cheap
+constexpr long kReceiveBufferSize = 128 * 1024;  // as fast as 512 KB here, with less memory
 constexpr size_t kPauseAt = kReceiveBufferSize;  // unread bytes at which the transfer pauses
 constexpr int kPollMilliseconds = 1000;
 
