@@ -18,6 +18,7 @@ import socket
 import sys
 import threading
 import time
+import urllib.parse
 from http.server import BaseHTTPRequestHandler, ThreadingHTTPServer
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
@@ -34,8 +35,19 @@ class FixtureHandler(BaseHTTPRequestHandler):
 
     def _url(self):
         if self.path.startswith("http://") or self.path.startswith("https://"):
-            return self.path
-        return "http://%s%s" % (self.headers.get("Host", ""), self.path)
+            url = self.path
+        else:
+            url = "http://%s%s" % (self.headers.get("Host", ""), self.path)
+        # Some clients name the default port through a proxy ("http://host:80/..."): the same URL.
+        parts = urllib.parse.urlsplit(url)
+        default = {"http": 80, "https": 443}.get(parts.scheme)
+        try:
+            port = parts.port
+        except ValueError:
+            port = None
+        if port is not None and port == default:
+            url = urllib.parse.urlunsplit(parts._replace(netloc=parts.hostname))
+        return url
 
     def _record(self, url):
         entry = {"method": self.command, "url": url, "agent": self.headers.get("User-Agent", "")}

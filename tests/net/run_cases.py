@@ -18,6 +18,10 @@ The "expect" section of a case:
                      proper prefix of them), text TEXT, empty, unchanged (as the case made it)
   request: URL AGENT every request the server saw, with its user agent, in any order;
                      {program} is the base name of the program that ran
+  progress: shown|none   whether progress lines were drawn; with "stderr: terminal" in the
+                     run section standard error is a pseudo-terminal (under Wine, a console
+                     that Wine draws on it), and its lines are those the terminal shows at the
+                     end
 """
 
 import argparse
@@ -152,9 +156,13 @@ class CaseRun:
 
         stdin = casefile.section(self.sections, "stdin")
         timeout = float(self.run.get("timeout", "90"))
+        terminal = TerminalReader() if self.run.get("stderr") == "terminal" else None
         process = subprocess.Popen(command, cwd=self.work, env=self.environment(),
                                    stdin=subprocess.PIPE, stdout=subprocess.PIPE,
-                                   stderr=subprocess.PIPE, preexec_fn=child_setup)
+                                   stderr=terminal.slave if terminal else subprocess.PIPE,
+                                   preexec_fn=child_setup)
+        if terminal:
+            terminal.start()
         try:
             out, err = process.communicate(stdin.body, timeout=timeout)
         except subprocess.TimeoutExpired:
@@ -163,10 +171,18 @@ class CaseRun:
             raise Failure("no exit within %g s\nstdout: %r\nstderr: %r" % (timeout, out, err))
         self.exit = process.returncode
         encoding = "gbk" if self.windows else "utf-8"
-        self.stdout_raw, self.stderr_raw = out, err
         self.stdout = out.decode(encoding, "replace").replace("\r\n", "\n").splitlines()
-        self.stderr = [line for line in err.decode(encoding, "replace").replace("\r\n", "\n")
-                       .splitlines() if not (self.windows and WINE_NOISE.match(line))]
+        if terminal:
+            err = terminal.finish()
+            # A terminal shows what it gets in its own encoding, UTF-8 here, whichever program.
+            text = re.sub(r"\r+\n", "\n", err.decode("utf-8", "replace"))
+            self.progress_shown = "\r" in text
+            self.stderr = screen_lines(text)
+        else:
+            self.progress_shown = False
+            self.stderr = [line for line in err.decode(encoding, "replace").replace("\r\n", "\n")
+                           .splitlines() if not (self.windows and WINE_NOISE.match(line))]
+        self.stdout_raw, self.stderr_raw = out, err
         if self.windows:
             self.stdout = [line.replace("\\", "/") for line in self.stdout]
 
@@ -180,6 +196,10 @@ class CaseRun:
         expected_exit = int(self.expect.get("exit", "0"))
         if self.exit != expected_exit:
             problems.append("exit status %s, expected %d" % (self.exit, expected_exit))
+        progress = self.expect.get("progress")
+        if progress is not None and (progress == "shown") != self.progress_shown:
+            problems.append("progress lines %s, expected %s" % (
+                "shown" if self.progress_shown else "none", progress))
         compare_lines("stderr", [unescape(x).replace("{program}", self.base_name)
                                  for x in self.expect.all("stderr")], self.stderr, problems)
         cwd = self.cwd_as_seen()
@@ -255,6 +275,73 @@ class CaseRun:
                     seen.append("%s %s" % (entry["url"], entry["agent"]))
         expected = [x.replace("{program}", self.base_name) for x in self.expect.all("request")]
         compare_lines("requests", expected, seen, problems)
+
+
+class TerminalReader:
+    """Standard error on a pseudo-terminal, read on a thread of its own so that the program
+    never waits for its reader."""
+
+    def __init__(self):
+        import pty
+        self.master, self.slave = pty.openpty()
+        self.data = bytearray()
+
+    def start(self):
+        import threading
+        os.close(self.slave)
+        self.thread = threading.Thread(target=self._read, daemon=True)
+        self.thread.start()
+
+    def _read(self):
+        while True:
+            try:
+                chunk = os.read(self.master, 65536)
+            except OSError:  # the last writer has gone
+                return
+            if not chunk:
+                return
+            self.data += chunk
+
+    def finish(self):
+        self.thread.join(10)
+        os.close(self.master)
+        return bytes(self.data)
+
+
+CONTROL_SEQUENCE = re.compile(r"\x1b\[[0-9;?]*([A-Za-z])")
+
+
+def screen_lines(text):
+    """The lines a terminal shows for `text`, where "\r" returns to the start of the line,
+    later characters overwrite earlier ones and ESC [ K erases to the end of the line (other
+    control sequences, such as Wine's console showing and hiding the cursor, change nothing on
+    screen); blank lines are left out."""
+    lines, current, column = [], [], 0
+    pos = 0
+    text += "\n"
+    while pos < len(text):
+        ch = text[pos]
+        m = CONTROL_SEQUENCE.match(text, pos)
+        if m:
+            if m.group(1) == "K":
+                del current[column:]
+            pos = m.end()
+            continue
+        pos += 1
+        if ch == "\r":
+            column = 0
+        elif ch == "\n":
+            line = "".join(current).rstrip()
+            if line:
+                lines.append(line)
+            current, column = [], 0
+        else:
+            if column < len(current):
+                current[column] = ch
+            else:
+                current.append(ch)
+            column += 1
+    return lines
 
 
 def first_difference(a, b):
