@@ -145,9 +145,14 @@ class CaseRun:
         return env
 
     def encoding(self):
-        """How the program's output and file names are encoded."""
+        """How the program's output is encoded."""
+        return "gbk" if self.windows else self.name_encoding()
+
+    def name_encoding(self):
+        """How file names are encoded on disk: as the locale says on POSIX; Wine stores the
+        Windows program's names in UTF-8."""
         if self.windows:
-            return "gbk"
+            return "utf-8"
         return "gbk" if "gbk" in self.run.get("locale", "").lower() else "utf-8"
 
     def execute(self):
@@ -222,7 +227,7 @@ class CaseRun:
             for name in names:
                 full = os.path.join(folder, name)
                 relative = os.fsencode(os.path.relpath(full, self.work)).decode(
-                    self.encoding(), "replace").replace(os.sep, "/")
+                    self.name_encoding(), "replace").replace(os.sep, "/")
                 with open(full, "rb") as f:
                     present[relative] = f.read()
         expected = {}
