@@ -5,9 +5,12 @@
 #include <windows.h>
 #include <wininet.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <cstring>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "Internet.h"
 #include "InternetPolicy.h"
@@ -29,6 +32,11 @@ long long DeclaredLength(HINTERNET request) {
   return end != text && length >= 0 ? length : -1;
 }
 
+// Bodies are read from the platform in blocks of this size and handed out in the pieces the
+// caller asks for: small reads cost one platform call each, which some WinINet implementations
+// make very slow. A synchronous read waits until its block is full or the body ends.
+constexpr DWORD kBlockSize = 128 * 1024;
+
 class WinInetStream : public CHttpFile {
  public:
   explicit WinInetStream(UniqueInternetHandle request)
@@ -36,16 +44,18 @@ class WinInetStream : public CHttpFile {
 
   unsigned int Read(void* buffer, unsigned int count) override {
     if (!m_request || count == 0) return 0;
-    DWORD got = 0;
-    if (!InternetReadFile(m_request.get(), buffer, count, &got)) {
-      Fail(GetLastError(), "InternetReadFile failed");
+    if (m_nBlockPos == m_nBlockEnd) {
+      // A request as large as a block goes straight into the caller's buffer.
+      if (count >= kBlockSize) return ReadFromPlatform(buffer, count);
+      if (m_block.empty()) m_block.resize(kBlockSize);
+      m_nBlockPos = m_nBlockEnd = 0;  // nothing to hand out should the read fail
+      m_nBlockEnd = ReadFromPlatform(m_block.data(), kBlockSize);
+      if (m_nBlockEnd == 0) return 0;
     }
-    // The platform may report a connection cut short as the end of the body.
-    if (got == 0 && m_nDeclared >= 0 && m_nReceived < m_nDeclared) {
-      Fail(ERROR_INTERNET_CONNECTION_ABORTED, "body ended before its declared length");
-    }
-    m_nReceived += got;
-    return got;
+    const size_t n = std::min<size_t>(count, m_nBlockEnd - m_nBlockPos);
+    std::memcpy(buffer, m_block.data() + m_nBlockPos, n);
+    m_nBlockPos += n;
+    return static_cast<unsigned int>(n);
   }
 
   long long QueryLength() override {
@@ -60,12 +70,33 @@ class WinInetStream : public CHttpFile {
     return m_nDeclared;
   }
 
-  void Close() override { m_request.reset(); }
+  void Close() override {
+    m_request.reset();
+    std::vector<char>().swap(m_block);
+    m_nBlockPos = m_nBlockEnd = 0;
+  }
 
  private:
+  // One InternetReadFile of up to `count` bytes; 0 at the end of the body.
+  unsigned int ReadFromPlatform(void* buffer, DWORD count) {
+    DWORD got = 0;
+    if (!InternetReadFile(m_request.get(), buffer, count, &got)) {
+      Fail(GetLastError(), "InternetReadFile failed");
+    }
+    // The platform may report a connection cut short as the end of the body.
+    if (got == 0 && m_nDeclared >= 0 && m_nReceived < m_nDeclared) {
+      Fail(ERROR_INTERNET_CONNECTION_ABORTED, "body ended before its declared length");
+    }
+    m_nReceived += got;
+    return got;
+  }
+
   UniqueInternetHandle m_request;
   long long m_nDeclared;
   long long m_nReceived = 0;
+  std::vector<char> m_block;  // read ahead; bytes m_nBlockPos to m_nBlockEnd are still to hand out
+  size_t m_nBlockPos = 0;
+  size_t m_nBlockEnd = 0;
 };
 
 }  // namespace

@@ -81,6 +81,8 @@ TEST_F(InternetTest, BodiesArriveByteForByteWithTheirDeclaredLength) {
        mixed.substr(0, 9000), 9000, 7},
       {"body larger than any buffer", HttpReply(200, MixedBytes(3 << 20)), MixedBytes(3 << 20),
        3 << 20, 4096},
+      {"reads larger than the deliveries", HttpReply(200, MixedBytes(1 << 20)),
+       MixedBytes(1 << 20), 1 << 20, 300000},
   };
   int index = 0;
   for (const Case& c : cases) {
