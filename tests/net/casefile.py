@@ -10,7 +10,8 @@ the line end in front of them, are not part of the body):
   === file PATH             a file that exists in the work folder before the run
   === stdin                 what the program reads on standard input
   === run                   args: the command line (shell words); program: run a renamed copy;
-                            file-size-limit: bytes (POSIX only)
+                            file-size-limit: bytes; locale: LC_ALL for the POSIX program
+                            (C.UTF-8); stderr: terminal (a pseudo-terminal, not a pipe)
   === expect                exit, stderr, stdout, file, request (see the runner)
 
 Bodies are text, encoded as UTF-8. With "escapes: on" a body may also hold \\xNN for any byte

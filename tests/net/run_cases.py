@@ -140,8 +140,20 @@ class CaseRun:
         proxy = "http://127.0.0.1:%d" % self.port
         env.update(http_proxy=proxy, https_proxy=proxy, no_proxy="", NO_PROXY="")
         if not self.windows:
-            env["LC_ALL"] = "C.UTF-8"  # the Wine helper sets zh_CN.UTF-8 (code page 936) itself
+            # The Wine helper sets zh_CN.UTF-8 (code page 936) itself.
+            env["LC_ALL"] = self.run.get("locale", "C.UTF-8")
         return env
+
+    def encoding(self):
+        """How the program's output is encoded."""
+        return "gbk" if self.windows else self.name_encoding()
+
+    def name_encoding(self):
+        """How file names are encoded on disk: as the locale says on POSIX; Wine stores the
+        Windows program's names in UTF-8."""
+        if self.windows:
+            return "utf-8"
+        return "gbk" if "gbk" in self.run.get("locale", "").lower() else "utf-8"
 
     def execute(self):
         args = shlex.split(self.run.get("args", ""))
@@ -170,7 +182,7 @@ class CaseRun:
             out, err = process.communicate()
             raise Failure("no exit within %g s\nstdout: %r\nstderr: %r" % (timeout, out, err))
         self.exit = process.returncode
-        encoding = "gbk" if self.windows else "utf-8"
+        encoding = self.encoding()
         self.stdout = out.decode(encoding, "replace").replace("\r\n", "\n").splitlines()
         if terminal:
             err = terminal.finish()
@@ -214,7 +226,8 @@ class CaseRun:
         for folder, _, names in os.walk(self.work):
             for name in names:
                 full = os.path.join(folder, name)
-                relative = os.path.relpath(full, self.work).replace(os.sep, "/")
+                relative = os.fsencode(os.path.relpath(full, self.work)).decode(
+                    self.name_encoding(), "replace").replace(os.sep, "/")
                 with open(full, "rb") as f:
                     present[relative] = f.read()
         expected = {}
