@@ -9,10 +9,12 @@ using bitmap_button::FaceSet;
 
 namespace {
 // Face ids, then destination width and height, then source width and height of the copy.
-constexpr FaceSet kStartFaces = {IDB_START_NORMAL, IDB_START_HOVER, IDB_START_DOWN, 112, 112, 125, 112};
+constexpr FaceSet kStartFaces = {
+    IDB_START_NORMAL, IDB_START_HOVER, IDB_START_DOWN, 112, 112, 125, 112};
 constexpr FaceSet kMinxFaces = {IDB_MIN_NORMAL, IDB_MIN_HOVER, IDB_MIN_DOWN, 29, 29, 29, 29};
 constexpr FaceSet kCloseFaces = {IDB_CLOSE_NORMAL, IDB_CLOSE_HOVER, IDB_CLOSE_DOWN, 29, 29, 29, 29};
-constexpr FaceSet kPasteFaces = {IDB_PASTE_NORMAL, IDB_PASTE_HOVER, IDB_PASTE_DOWN, 180, 100, 180, 100};
+constexpr FaceSet kPasteFaces = {
+    IDB_PASTE_NORMAL, IDB_PASTE_HOVER, IDB_PASTE_DOWN, 180, 100, 180, 100};
 }  // namespace
 void CMyButton_START::DrawItem(LPDRAWITEMSTRUCT lpDrawItemStruct) {
   bitmap_button::DrawFace(*lpDrawItemStruct, kStartFaces, m_nState);

@@ -36,7 +36,10 @@ CCorvaneDlg::CCorvaneDlg(CWnd* pParent)
   m_hIcon = ::LoadIconW(AfxGetResourceHandle(), MAKEINTRESOURCEW(IDR_MAINFRAME));
 }
 
-CCorvaneDlg::~CCorvaneDlg() = default;
+CCorvaneDlg::~CCorvaneDlg() {
+  // A modeless window still open goes while the whole object can still answer its messages.
+  if (m_hWnd) DestroyWindow();
+}
 
 void CCorvaneDlg::DoDataExchange(CDataExchange* pDX) {
   CDialogEx::DoDataExchange(pDX);

@@ -18,8 +18,8 @@ class CCorvaneDlg : public CDialogEx {
   explicit CCorvaneDlg(CWnd* pParent = nullptr);
   ~CCorvaneDlg() override;
 
-  HICON m_hIcon;       // never destroyed: a shared icon of the module
-  CRect m_rcCaption;   // where the caption text is drawn; (0, 5, client width, 30) once set up
+  HICON m_hIcon;      // never destroyed: a shared icon of the module
+  CRect m_rcCaption;  // where the caption text is drawn; (0, 5, client width, 30) once set up
   CMyButton_START m_btnStart;
   CMyButton_MINX m_btnMinimize;
   CMyButton_CLOSE m_btnClose;

@@ -3,6 +3,7 @@
 
 #include <windows.h>
 
-void MessageBoxReporter::ShowMessage(const CString& text, const CString& caption, unsigned int style) {
+void MessageBoxReporter::ShowMessage(const CString& text, const CString& caption,
+                                     unsigned int style) {
   ::MessageBoxA(nullptr, text, caption, style);
 }

@@ -48,7 +48,9 @@ int CDC::DrawText(const char* text, LPRECT rect, UINT format) {
 }
 
 HGDIOBJ CDC::SelectObject(HGDIOBJ object) { return ::SelectObject(m_hDC, object); }
-HGDIOBJ CDC::SelectObject(CFont* font) { return SelectObject(font ? font->GetSafeHandle() : nullptr); }
+HGDIOBJ CDC::SelectObject(CFont* font) {
+  return SelectObject(font ? font->GetSafeHandle() : nullptr);
+}
 HGDIOBJ CDC::SelectObject(CBitmap* bitmap) {
   return SelectObject(bitmap ? bitmap->GetSafeHandle() : nullptr);
 }

@@ -54,7 +54,8 @@ INT_PTR CALLBACK CDialog::DialogProcThunk(HWND hWnd, UINT message, WPARAM, LPARA
   CRect after;
   ::GetWindowRect(hWnd, &after);
   const LONG style = ::GetWindowLongA(hWnd, GWL_STYLE);
-  if (::IsWindow(hWnd) && before == after && !(style & (DS_CENTER | DS_CENTERMOUSE | DS_ABSALIGN))) {
+  if (::IsWindow(hWnd) && before == after &&
+      !(style & (DS_CENTER | DS_CENTERMOUSE | DS_ABSALIGN))) {
     dialog->CenterWindow();
   }
   return result;

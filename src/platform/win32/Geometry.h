@@ -22,8 +22,8 @@ class CRect : public RECT {
   int Height() const { return bottom - top; }
   bool IsRectEmpty() const { return right <= left || bottom <= top; }
   CPoint CenterPoint() const { return CPoint((left + right) / 2, (top + bottom) / 2); }
-  operator LPRECT() { return this; }              // NOLINT: as RECT pointers are passed
-  operator LPCRECT() const { return this; }       // NOLINT
+  operator LPRECT() { return this; }         // NOLINT: as RECT pointers are passed
+  operator LPCRECT() const { return this; }  // NOLINT
   friend bool operator==(const CRect& a, const CRect& b) {
     return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
   }

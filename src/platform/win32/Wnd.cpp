@@ -87,15 +87,16 @@ LRESULT CALLBACK CWnd::WndProcThunk(HWND hWnd, UINT message, WPARAM wParam, LPAR
 
 LRESULT CWnd::Default() {
   const MSG& msg = m_currentMsg;
-  if (m_pfnSuper) return ::CallWindowProcA(m_pfnSuper, msg.hwnd, msg.message, msg.wParam, msg.lParam);
+  if (m_pfnSuper)
+    return ::CallWindowProcA(m_pfnSuper, msg.hwnd, msg.message, msg.wParam, msg.lParam);
   return ::DefWindowProcA(msg.hwnd, msg.message, msg.wParam, msg.lParam);
 }
 
 LRESULT CWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
   if (IsControlColorMessage(message)) {
     CDC dc = CDC::FromHandle(reinterpret_cast<HDC>(wParam));
-    return reinterpret_cast<LRESULT>(OnCtlColor(&dc, ChildObject(reinterpret_cast<HWND>(lParam)),
-                                                message - WM_CTLCOLORMSGBOX));
+    return reinterpret_cast<LRESULT>(
+        OnCtlColor(&dc, ChildObject(reinterpret_cast<HWND>(lParam)), message - WM_CTLCOLORMSGBOX));
   }
   switch (message) {
     case WM_COMMAND:
@@ -103,7 +104,8 @@ LRESULT CWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_DRAWITEM: {
       // Owner-drawn controls draw themselves: the request goes back to the control's object.
       const auto* item = reinterpret_cast<const DRAWITEMSTRUCT*>(lParam);
-      CWnd* const child = item && item->CtlType != ODT_MENU ? FromHandlePermanent(item->hwndItem) : nullptr;
+      CWnd* const child =
+          item && item->CtlType != ODT_MENU ? FromHandlePermanent(item->hwndItem) : nullptr;
       LRESULT result = 0;
       if (child && child->OnChildNotify(message, wParam, lParam, &result)) return result;
       return Default();
@@ -152,7 +154,8 @@ BOOL CWnd::OnEraseBkgnd(CDC*) { return static_cast<BOOL>(Default()); }
 HBRUSH CWnd::OnCtlColor(CDC*, CWnd* pWnd, UINT) {
   LRESULT result = 0;
   if (pWnd && pWnd != this && FromHandlePermanent(pWnd->m_hWnd) == pWnd &&
-      pWnd->OnChildNotify(m_currentMsg.message, m_currentMsg.wParam, m_currentMsg.lParam, &result)) {
+      pWnd->OnChildNotify(m_currentMsg.message, m_currentMsg.wParam, m_currentMsg.lParam,
+                          &result)) {
     return reinterpret_cast<HBRUSH>(result);
   }
   return reinterpret_cast<HBRUSH>(Default());
@@ -174,8 +177,9 @@ CWnd* CWnd::ChildObject(HWND hWnd) {
   if (!hWnd) return nullptr;
   if (hWnd == m_hWnd) return this;
   if (CWnd* const permanent = FromHandlePermanent(hWnd)) return permanent;
-  const auto found = std::find_if(m_borrowedChildren.begin(), m_borrowedChildren.end(),
-                                  [hWnd](const std::unique_ptr<CWnd>& w) { return w->m_hWnd == hWnd; });
+  const auto found =
+      std::find_if(m_borrowedChildren.begin(), m_borrowedChildren.end(),
+                   [hWnd](const std::unique_ptr<CWnd>& w) { return w->m_hWnd == hWnd; });
   if (found != m_borrowedChildren.end()) return found->get();
   m_borrowedChildren.push_back(std::make_unique<CWnd>(hWnd));
   return m_borrowedChildren.back().get();
@@ -198,7 +202,9 @@ BOOL CWnd::ShowWindow(int command) { return ::ShowWindow(m_hWnd, command); }
 BOOL CWnd::IsIconic() const { return ::IsIconic(m_hWnd); }
 BOOL CWnd::IsWindowVisible() const { return ::IsWindowVisible(m_hWnd); }
 
-void CWnd::SetDlgItemText(int id, const char* text) { ::SetDlgItemTextA(m_hWnd, id, text ? text : ""); }
+void CWnd::SetDlgItemText(int id, const char* text) {
+  ::SetDlgItemTextA(m_hWnd, id, text ? text : "");
+}
 
 int CWnd::GetDlgItemText(int id, CString& text) const {
   text.Empty();
@@ -273,7 +279,9 @@ void CWnd::CenterWindow(CWnd* alternateOwner) {
   int x = (center.left + center.right) / 2 - window.Width() / 2;
   int y = (center.top + center.bottom) / 2 - window.Height() / 2;
   // Keep the whole window inside the work area where it fits.
-  x = std::max(static_cast<int>(workArea.left), std::min(x, static_cast<int>(workArea.right) - window.Width()));
-  y = std::max(static_cast<int>(workArea.top), std::min(y, static_cast<int>(workArea.bottom) - window.Height()));
+  x = std::max(static_cast<int>(workArea.left),
+               std::min(x, static_cast<int>(workArea.right) - window.Width()));
+  y = std::max(static_cast<int>(workArea.top),
+               std::min(y, static_cast<int>(workArea.bottom) - window.Height()));
   ::SetWindowPos(m_hWnd, nullptr, x, y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
