@@ -207,8 +207,7 @@ void CCorvaneDlg::OnBnClickedPaste() {
   if (!::OpenClipboard(m_hWnd)) return;
   win::ClipboardCloser closeClipboard;
   if (!::IsClipboardFormatAvailable(CF_TEXT)) return;
-  const HANDLE data = ::GetClipboardData(CF_TEXT);
-  const auto* text = static_cast<const char*>(data ? ::GlobalLock(data) : nullptr);
-  SetDlgItemText(IDC_EDIT_URL, text);  // no text: the link box is set empty
-  if (text) ::GlobalUnlock(data);
+  const win::ScopedGlobalLock locked(::GetClipboardData(CF_TEXT));
+  // No data, or data that cannot be locked: the link box is set empty.
+  SetDlgItemText(IDC_EDIT_URL, static_cast<const char*>(locked.get()));
 }

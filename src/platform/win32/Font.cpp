@@ -10,10 +10,8 @@ BOOL CFont::CreatePointFontIndirect(const LOGFONTA* logFont, CDC* pDC) {
   if (font.lfHeight != 0) {
     // Tenths of a point to pixels at the context's vertical resolution; negative: the
     // character height rather than the cell height.
-    const HDC screen = pDC ? nullptr : ::GetDC(nullptr);
-    const HDC dc = pDC ? pDC->GetSafeHdc() : screen;
-    const int pixelsPerInch = ::GetDeviceCaps(dc, LOGPIXELSY);
-    if (screen) ::ReleaseDC(nullptr, screen);
+    win::ScopedScreenDc screen;
+    const int pixelsPerInch = ::GetDeviceCaps(pDC ? pDC->GetSafeHdc() : screen.get(), LOGPIXELSY);
     font.lfHeight = -::MulDiv(std::abs(font.lfHeight), pixelsPerInch, 720);
   }
   m_hFont.reset(::CreateFontIndirectA(&font));

@@ -114,4 +114,43 @@ class ClipboardCloser {
   ClipboardCloser& operator=(const ClipboardCloser&) = delete;
 };
 
+// The screen's device context, released when it ends.
+class ScopedScreenDc {
+ public:
+  ScopedScreenDc() : m_hDC(::GetDC(nullptr)) {}
+  ~ScopedScreenDc() {
+    if (m_hDC) {
+      KeepLastError keep;
+      ::ReleaseDC(nullptr, m_hDC);
+    }
+  }
+  ScopedScreenDc(const ScopedScreenDc&) = delete;
+  ScopedScreenDc& operator=(const ScopedScreenDc&) = delete;
+  HDC get() const { return m_hDC; }
+
+ private:
+  HDC m_hDC;
+};
+
+// Locks a global memory block (none for a null handle) and unlocks it when it ends.
+class ScopedGlobalLock {
+ public:
+  explicit ScopedGlobalLock(HGLOBAL memory)
+      : m_hMemory(memory), m_pData(memory ? ::GlobalLock(memory) : nullptr) {}
+  ~ScopedGlobalLock() {
+    if (m_pData) {
+      KeepLastError keep;
+      ::GlobalUnlock(m_hMemory);
+    }
+  }
+  ScopedGlobalLock(const ScopedGlobalLock&) = delete;
+  ScopedGlobalLock& operator=(const ScopedGlobalLock&) = delete;
+  // The locked bytes, or null when the block could not be locked.
+  void* get() const { return m_pData; }
+
+ private:
+  HGLOBAL m_hMemory;
+  void* m_pData;
+};
+
 }  // namespace win
