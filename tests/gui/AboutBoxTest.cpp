@@ -47,7 +47,8 @@ TEST_F(MainDialogTest, AboutBoxFromTheWindowMenu) {
         GetWindowRect(main, &seen.owner);
         seen.ownerDisabled = !IsWindowEnabled(main);
         HWND ok = GetDlgItem(box, IDOK);
-        GUITHREADINFO info{sizeof info};
+        GUITHREADINFO info{};
+        info.cbSize = sizeof info;
         GetGUIThreadInfo(GetWindowThreadProcessId(box, nullptr), &info);
         seen.okHasFocus = info.hwndFocus == ok;
         seen.okIsDefault = (GetWindowLongA(ok, GWL_STYLE) & 0xF) == BS_DEFPUSHBUTTON;

@@ -40,7 +40,8 @@ TEST_F(MainDialogTest, WindowMenuEndsWithTheAboutItem) {
   ASSERT_NE(menu, nullptr);
   int count = GetMenuItemCount(menu);
   ASSERT_GE(count, 2);
-  MENUITEMINFOA separator{sizeof separator};
+  MENUITEMINFOA separator{};
+  separator.cbSize = sizeof separator;
   separator.fMask = MIIM_FTYPE;
   ASSERT_TRUE(GetMenuItemInfoA(menu, count - 2, TRUE, &separator));
   EXPECT_TRUE(separator.fType & MFT_SEPARATOR);
