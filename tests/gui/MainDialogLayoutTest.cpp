@@ -5,6 +5,7 @@
 #include <windows.h>
 
 #include <string>
+#include <thread>
 
 #include "Frame.h"
 #include "Input.h"
@@ -200,21 +201,27 @@ TEST_F(MainDialogTest, SurfaceAnswersAsCaption) {
 
 // A press on a margin, on the painted band or on the group box drags the window.
 TEST_F(MainDialogTest, DraggingTheSurfaceMovesTheWindow) {
-  HWND group = FindWindowExA(Dialog(), nullptr, "Button", nullptr);
-  RECT g{};
-  GetWindowRect(group, &g);
-  const POINT starts[] = {ToScreen(3, ClientRect().bottom - 3), ToScreen(ClientRect().right / 3, 15),
-                          POINT{g.left + 4, (g.top + g.bottom) / 2}};
-  for (POINT from : starts) {
+  // Start points in client coordinates: a margin, the caption band, the group box's left edge.
+  RECT group{};
+  GetWindowRect(FindWindowExA(Dialog(), nullptr, "Button", nullptr), &group);
+  MapWindowPoints(nullptr, Dialog(), reinterpret_cast<POINT*>(&group), 2);
+  const POINT starts[] = {{3, ClientRect().bottom - 3}, {ClientRect().right / 3, 15},
+                          {group.left + 3, (group.top + group.bottom) / 2}};
+  for (POINT start : starts) {
     RECT before{}, after{};
     GetWindowRect(Dialog(), &before);
-    DragFromTo(from, POINT{from.x + 24, from.y + 16});
+    POINT from = ToScreen(start.x, start.y);
+    // The input comes from another thread while this one runs the move loop, as a person's
+    // mouse does.
+    std::thread person([from] { DragFromTo(from, POINT{from.x + 24, from.y + 16}); });
     PollUntil([&] {
       GetWindowRect(Dialog(), &after);
       return after.left - before.left == 24 && after.top - before.top == 16;
     }, 5000);
-    EXPECT_EQ(after.left - before.left, 24) << "from " << from.x << "," << from.y;
-    EXPECT_EQ(after.top - before.top, 16);
+    person.join();
+    PumpMessages();
+    EXPECT_EQ(after.left - before.left, 24) << "from " << start.x << "," << start.y;
+    EXPECT_EQ(after.top - before.top, 16) << "from " << start.x << "," << start.y;
   }
 }
 
