@@ -54,7 +54,9 @@ bool CFile::Open(const char* path, unsigned int flags) {
     CloseKeepingErrno(fd);
     return false;
   }
-  if (ftruncate(fd, 0) != 0) {
+  // Truncate only a file that holds bytes: ext4 flushes a file truncated to nothing when it is
+  // closed (its guard for rewrite-by-truncate), which would cost a large download a stall.
+  if ((fstat(fd, &status) != 0 || status.st_size != 0) && ftruncate(fd, 0) != 0) {
     if (created) unlink(path);
     CloseKeepingErrno(fd);
     return false;

@@ -1,0 +1,309 @@
+// CInternetSession and its streams over libcurl's multi interface. OpenURL drives the transfer
+// until the headers of the final response are in; Read then pulls the body piece by piece,
+// keeping what libcurl delivered beyond the request in a buffer and pausing the transfer while
+// that buffer is full, so memory stays flat however large the body. Every failure is thrown as
+// CInternetException carrying the CURLcode. Proxies always come from the environment
+// (http_proxy, https_proxy, no_proxy), libcurl's counterpart of the system's settings.
+#include <curl/curl.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cstring>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "Internet.h"
+#include "InternetPolicy.h"
+
+namespace {
+
+constexpr long kMaxRedirects = 10;
+constexpr long kConnectTimeoutSeconds = 30;
+constexpr long kStallSeconds = 60;            // abort after this long without a byte
+constexpr long kReceiveBufferSize = 128 * 1024;  // as fast as 512 KB here, with less memory
+constexpr size_t kPauseAt = kReceiveBufferSize;  // unread bytes at which the transfer pauses
+constexpr int kPollMilliseconds = 1000;
+
+struct EasyDeleter {
+  void operator()(CURL* easy) const { curl_easy_cleanup(easy); }
+};
+struct MultiDeleter {
+  void operator()(CURLM* multi) const { curl_multi_cleanup(multi); }
+};
+struct ShareDeleter {
+  void operator()(CURLSH* share) const { curl_share_cleanup(share); }
+};
+struct ListDeleter {
+  void operator()(curl_slist* list) const { curl_slist_free_all(list); }
+};
+using UniqueEasy = std::unique_ptr<CURL, EasyDeleter>;
+using UniqueMulti = std::unique_ptr<CURLM, MultiDeleter>;
+using UniqueList = std::unique_ptr<curl_slist, ListDeleter>;
+
+// Initialises libcurl once per process, before the first handle is made.
+void EnsureCurlInitialised() {
+  static std::once_flag once;
+  static CURLcode result = CURLE_OK;
+  std::call_once(once, [] { result = curl_global_init(CURL_GLOBAL_DEFAULT); });
+  if (result != CURLE_OK) throw CInternetException(result, curl_easy_strerror(result));
+}
+
+[[noreturn]] void Fail(CURLcode code, const char* detail) {
+  std::string message = curl_easy_strerror(code);
+  if (detail && *detail) message = message + ": " + detail;
+  throw CInternetException(static_cast<unsigned long>(code), message);
+}
+
+// Extra request headers, one line each, from a block of CRLF-separated lines.
+UniqueList HeaderList(const char* headers, unsigned long length) {
+  UniqueList list;
+  if (!headers) return list;
+  const std::string block(headers, length && length != ~0UL ? length : std::strlen(headers));
+  size_t start = 0;
+  while (start < block.size()) {
+    size_t end = block.find('\n', start);
+    if (end == std::string::npos) end = block.size();
+    std::string line = block.substr(start, end - start);
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    if (!line.empty()) {
+      curl_slist* grown = curl_slist_append(list.get(), line.c_str());
+      if (!grown) throw CInternetException(CURLE_OUT_OF_MEMORY, "out of memory");
+      list.release();
+      list.reset(grown);
+    }
+    start = end + 1;
+  }
+  return list;
+}
+
+bool StartsWithNoCase(const std::string& text, const char* prefix) {
+  const size_t length = std::strlen(prefix);
+  if (text.size() < length) return false;
+  for (size_t i = 0; i < length; ++i) {
+    if (std::tolower(static_cast<unsigned char>(text[i])) != prefix[i]) return false;
+  }
+  return true;
+}
+
+// The statuses whose Location libcurl follows.
+bool IsFollowedRedirect(long status) {
+  return status == 300 || status == 301 || status == 302 || status == 303 || status == 307 ||
+         status == 308;
+}
+
+class CurlStream : public CHttpFile {
+ public:
+  explicit CurlStream(std::shared_ptr<CURLSH> cookies) : m_cookies(std::move(cookies)) {}
+  ~CurlStream() override { Close(); }
+  CurlStream(const CurlStream&) = delete;
+  CurlStream& operator=(const CurlStream&) = delete;
+
+  // Starts the GET and returns once the final response's headers are in. Throws when the
+  // transfer fails before that.
+  void Open(const char* url, const std::string& agent, UniqueList headers) {
+    m_headers = std::move(headers);
+    m_multi.reset(curl_multi_init());
+    m_easy.reset(curl_easy_init());
+    if (!m_multi || !m_easy) Fail(CURLE_FAILED_INIT, "no handle");
+    m_pending.reserve(kPauseAt + kReceiveBufferSize);
+    Configure(url, agent);
+    if (curl_multi_add_handle(m_multi.get(), m_easy.get()) != CURLM_OK) {
+      Fail(CURLE_FAILED_INIT, "cannot start the transfer");
+    }
+    m_bAdded = true;
+    Drive([this] { return m_bHeadersDone; });
+    if (!m_bHeadersDone) Fail(m_bDone ? m_result : CURLE_RECV_ERROR, m_errorText);
+    long status = 0;
+    curl_easy_getinfo(m_easy.get(), CURLINFO_RESPONSE_CODE, &status);
+    m_nStatus = status;
+    curl_off_t declared = -1;
+    curl_easy_getinfo(m_easy.get(), CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &declared);
+    m_nDeclared = declared;
+  }
+
+  unsigned int Read(void* buffer, unsigned int count) override {
+    if (!m_easy || count == 0) return 0;
+    if (Unread() == 0) {
+      m_pending.clear();
+      m_nReadPos = 0;
+      if (m_bPaused) {
+        m_bPaused = false;
+        const CURLcode resumed = curl_easy_pause(m_easy.get(), CURLPAUSE_CONT);
+        if (resumed != CURLE_OK) Fail(resumed, m_errorText);
+      }
+      Drive([this] { return Unread() > 0; });
+    }
+    if (Unread() > 0) {
+      const size_t n = std::min<size_t>(count, Unread());
+      std::memcpy(buffer, m_pending.data() + m_nReadPos, n);
+      m_nReadPos += n;
+      return static_cast<unsigned int>(n);
+    }
+    // The transfer has ended and everything it delivered has been read.
+    if (m_result != CURLE_OK) Fail(m_result, m_errorText);
+    if (m_nDeclared >= 0 && m_nDelivered < m_nDeclared) Fail(CURLE_PARTIAL_FILE, "body ended early");
+    return 0;
+  }
+
+  long long QueryLength() override {
+    if (m_nStatus >= 400) {
+      Fail(CURLE_HTTP_RETURNED_ERROR, ("status " + std::to_string(m_nStatus)).c_str());
+    }
+    return m_nDeclared;
+  }
+
+  void Close() override {
+    if (m_bAdded) curl_multi_remove_handle(m_multi.get(), m_easy.get());
+    m_bAdded = false;
+    m_easy.reset();
+    m_multi.reset();
+    m_headers.reset();
+    std::vector<char>().swap(m_pending);
+    m_nReadPos = 0;
+  }
+
+ private:
+  void Configure(const char* url, const std::string& agent) {
+    CURL* easy = m_easy.get();
+    curl_easy_setopt(easy, CURLOPT_URL, url);
+    curl_easy_setopt(easy, CURLOPT_HTTPGET, 1L);
+    curl_easy_setopt(easy, CURLOPT_USERAGENT, agent.c_str());
+    if (m_headers) curl_easy_setopt(easy, CURLOPT_HTTPHEADER, m_headers.get());
+    // Only the web: neither the link nor a redirect may reach a local file or another scheme.
+    curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
+    curl_easy_setopt(easy, CURLOPT_MAXREDIRS, kMaxRedirects);
+    curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
+    curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
+    curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT, kConnectTimeoutSeconds);
+    curl_easy_setopt(easy, CURLOPT_LOW_SPEED_LIMIT, 1L);
+    curl_easy_setopt(easy, CURLOPT_LOW_SPEED_TIME, kStallSeconds);
+    curl_easy_setopt(easy, CURLOPT_BUFFERSIZE, kReceiveBufferSize);
+    curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+    // A proxy's answer to CONNECT is not the response.
+    curl_easy_setopt(easy, CURLOPT_SUPPRESS_CONNECT_HEADERS, 1L);
+    // The session's cookie store: an empty file name turns the engine on without reading one.
+    curl_easy_setopt(easy, CURLOPT_SHARE, m_cookies.get());
+    curl_easy_setopt(easy, CURLOPT_COOKIEFILE, "");
+    curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, m_errorText);
+    curl_easy_setopt(easy, CURLOPT_HEADERFUNCTION, &CurlStream::OnHeader);
+    curl_easy_setopt(easy, CURLOPT_HEADERDATA, this);
+    curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &CurlStream::OnBody);
+    curl_easy_setopt(easy, CURLOPT_WRITEDATA, this);
+  }
+
+  size_t Unread() const { return m_pending.size() - m_nReadPos; }
+
+  // Runs the transfer until `ready()` holds or the transfer ends.
+  template <typename Ready>
+  void Drive(Ready ready) {
+    while (!ready() && !m_bDone) {
+      int running = 0;
+      const CURLMcode performed = curl_multi_perform(m_multi.get(), &running);
+      if (performed != CURLM_OK) Fail(CURLE_FAILED_INIT, curl_multi_strerror(performed));
+      int left = 0;
+      while (CURLMsg* message = curl_multi_info_read(m_multi.get(), &left)) {
+        if (message->msg == CURLMSG_DONE) {
+          m_bDone = true;
+          m_result = message->data.result;
+        }
+      }
+      if (ready() || m_bDone) break;
+      const CURLMcode polled = curl_multi_poll(m_multi.get(), nullptr, 0, kPollMilliseconds, nullptr);
+      if (polled != CURLM_OK) Fail(CURLE_FAILED_INIT, curl_multi_strerror(polled));
+    }
+    // A transfer that ended without a body line still had its headers.
+    if (m_bDone && m_result == CURLE_OK) m_bHeadersDone = true;
+  }
+
+  // Watches each header block for its end. The block of the final response ends the open;
+  // an interim (1xx) block and a redirect that libcurl is about to follow do not.
+  static size_t OnHeader(char* data, size_t size, size_t count, void* user) {
+    auto* self = static_cast<CurlStream*>(user);
+    const size_t length = size * count;
+    const std::string line(data, length);
+    if (StartsWithNoCase(line, "http/")) {
+      self->m_bLocation = false;  // a new response begins
+    } else if (StartsWithNoCase(line, "location:")) {
+      self->m_bLocation = true;
+    } else if (line == "\r\n" || line == "\n") {
+      long status = 0;
+      curl_easy_getinfo(self->m_easy.get(), CURLINFO_RESPONSE_CODE, &status);
+      const bool interim = status >= 100 && status < 200;
+      if (!interim && !(self->m_bLocation && IsFollowedRedirect(status))) {
+        self->m_bHeadersDone = true;
+      }
+    }
+    return length;
+  }
+
+  // Keeps the delivered bytes for Read; refuses them (pausing the transfer, which keeps them
+  // for later) while the buffer already holds enough.
+  static size_t OnBody(char* data, size_t size, size_t count, void* user) {
+    auto* self = static_cast<CurlStream*>(user);
+    const size_t length = size * count;
+    if (self->Unread() >= kPauseAt) {
+      self->m_bPaused = true;
+      return CURL_WRITEFUNC_PAUSE;
+    }
+    if (self->m_nReadPos > 0) {
+      self->m_pending.erase(self->m_pending.begin(),
+                            self->m_pending.begin() + static_cast<std::ptrdiff_t>(self->m_nReadPos));
+      self->m_nReadPos = 0;
+    }
+    self->m_pending.insert(self->m_pending.end(), data, data + length);
+    self->m_nDelivered += static_cast<long long>(length);
+    self->m_bHeadersDone = true;
+    return length;
+  }
+
+  std::shared_ptr<CURLSH> m_cookies;
+  UniqueMulti m_multi;
+  UniqueEasy m_easy;
+  UniqueList m_headers;
+  bool m_bAdded = false;
+  bool m_bHeadersDone = false;
+  bool m_bDone = false;
+  bool m_bPaused = false;
+  bool m_bLocation = false;  // the current header block carries a Location
+  CURLcode m_result = CURLE_OK;
+  long m_nStatus = 0;
+  long long m_nDeclared = -1;
+  long long m_nDelivered = 0;
+  std::vector<char> m_pending;
+  size_t m_nReadPos = 0;
+  char m_errorText[CURL_ERROR_SIZE] = {};
+};
+
+}  // namespace
+
+struct CInternetSession::Impl {
+  std::string m_strAgent;
+  std::shared_ptr<CURLSH> m_cookies;  // shared with the streams, which may outlive Close
+};
+
+CInternetSession::CInternetSession(const char* agent, unsigned long, unsigned long,
+                                   const char*, const char*, unsigned long) {
+  EnsureCurlInitialised();
+  std::shared_ptr<CURLSH> cookies(curl_share_init(), ShareDeleter());
+  if (!cookies) throw CInternetException(CURLE_FAILED_INIT, "no cookie store");
+  curl_share_setopt(cookies.get(), CURLSHOPT_SHARE, CURL_LOCK_DATA_COOKIE);
+  m_impl.reset(new Impl{inet::AgentOrApplicationName(agent), std::move(cookies)});
+}
+
+CInternetSession::~CInternetSession() = default;
+
+std::unique_ptr<CInternetFile> CInternetSession::OpenURL(const char* url, unsigned long,
+                                                         unsigned long, const char* headers,
+                                                         unsigned long headersLength) {
+  if (!m_impl->m_cookies) throw CInternetException(CURLE_FAILED_INIT, "session closed");
+  if (!inet::IsWebUrl(url)) throw CInternetException(CURLE_UNSUPPORTED_PROTOCOL, "not an http or https URL");
+  auto stream = std::make_unique<CurlStream>(m_impl->m_cookies);
+  stream->Open(url, m_impl->m_strAgent, HeaderList(headers, headersLength));
+  return stream;
+}
+
+void CInternetSession::Close() { m_impl->m_cookies.reset(); }
