@@ -38,7 +38,7 @@ struct Seen {
 TEST_F(MainDialogTest, AboutBoxFromTheWindowMenu) {
   Seen seen;
   HWND main = Dialog();
-  bool opened = WhileModal(
+  ModalRun run = WhileModal(
       [&] { SendMessageA(main, WM_SYSCOMMAND, IDM_ABOUTBOX, 0); },
       IsAboutBox,
       [&](HWND box) {
@@ -77,7 +77,8 @@ TEST_F(MainDialogTest, AboutBoxFromTheWindowMenu) {
         }, 5000);
         PostMessageA(box, WM_COMMAND, IDOK, 0);
       });
-  ASSERT_TRUE(opened) << "no About box";
+  ASSERT_TRUE(run.opened) << "no About box";
+  EXPECT_FALSE(run.forced) << "OK did not close it";
   EXPECT_EQ(seen.ownerHandle, main);
   EXPECT_TRUE(seen.ownerDisabled) << "modal over the main dialog";
   EXPECT_TRUE(IsWindowEnabled(main)) << "enabled again afterwards";
@@ -100,11 +101,11 @@ TEST_F(MainDialogTest, AboutBoxFromTheWindowMenu) {
 TEST(AboutBox, CentredOnTheWorkAreaWithoutOwner) {
   CAboutDlg about;
   RECT box{};
-  bool opened = WhileModal([&] { about.DoModal(); }, IsAboutBox, [&](HWND hwnd) {
+  ModalRun run = WhileModal([&] { about.DoModal(); }, IsAboutBox, [&](HWND hwnd) {
     GetWindowRect(hwnd, &box);
     PostMessageA(hwnd, WM_COMMAND, IDOK, 0);
   });
-  ASSERT_TRUE(opened);
+  ASSERT_TRUE(run.opened);
   RECT work{};
   SystemParametersInfoA(SPI_GETWORKAREA, 0, &work, 0);
   EXPECT_NEAR((box.left + box.right) / 2, (work.left + work.right) / 2, 1);
@@ -145,7 +146,7 @@ TEST_P(AboutBoxCloseTest, ClosesOrStays) {
   CAboutDlg about;
   INT_PTR result = -5;
   bool stayed = false;
-  bool opened = WhileModal([&] { result = about.DoModal(); }, IsAboutBox, [&](HWND box) {
+  ModalRun run = WhileModal([&] { result = about.DoModal(); }, IsAboutBox, [&](HWND box) {
     SetForegroundWindow(box);
     c.act(box);
     if (!c.closes) {
@@ -155,7 +156,8 @@ TEST_P(AboutBoxCloseTest, ClosesOrStays) {
       PostMessageA(box, WM_COMMAND, IDCANCEL, 0);
     }
   });
-  ASSERT_TRUE(opened);
+  ASSERT_TRUE(run.opened);
+  EXPECT_FALSE(run.forced);
   if (c.closes) {
     EXPECT_EQ(result, c.result);
   } else {
@@ -171,7 +173,7 @@ TEST(AboutBox, DragByTheBodyMovesIt) {
   SetCursorPos(2, 2);
   CAboutDlg about;
   RECT before{}, after{};
-  bool opened = WhileModal([&] { about.DoModal(); }, IsAboutBox, [&](HWND box) {
+  ModalRun run = WhileModal([&] { about.DoModal(); }, IsAboutBox, [&](HWND box) {
     GetWindowRect(box, &before);
     POINT from{before.left + 20, before.bottom - 12};
     DragFromTo(from, POINT{from.x + 40, from.y + 30});
@@ -181,7 +183,7 @@ TEST(AboutBox, DragByTheBodyMovesIt) {
     }, 5000);
     PostMessageA(box, WM_COMMAND, IDOK, 0);
   });
-  ASSERT_TRUE(opened);
+  ASSERT_TRUE(run.opened);
   EXPECT_EQ(after.left - before.left, 40);
   EXPECT_EQ(after.top - before.top, 30);
 }

@@ -184,13 +184,14 @@ TEST_P(MainDialogEndTest, EndsWithCancel) {
   std::vector<std::string> urls;
   RecordInto(dlg, boxes, urls);
   INT_PTR result = -5;
-  bool found = WhileModal([&] { result = dlg.DoModal(); }, IsMainDialog, [&](HWND d) {
+  ModalRun run = WhileModal([&] { result = dlg.DoModal(); }, IsMainDialog, [&](HWND d) {
     ClickAt(POINT{0, 0});
     SetForegroundWindow(d);
     WaitFromHelper([&] { return GetForegroundWindow() == d; }, 3000);
     GetParam().act(d);
   });
-  ASSERT_TRUE(found);
+  ASSERT_TRUE(run.opened);
+  EXPECT_FALSE(run.forced) << "it did not end by itself";
   EXPECT_EQ(result, IDCANCEL);
   EXPECT_TRUE(boxes.empty());
 }

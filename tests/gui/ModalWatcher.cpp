@@ -40,22 +40,24 @@ bool WaitFromHelper(const std::function<bool()>& done, int timeoutMs) {
   return true;
 }
 
-bool WhileModal(const std::function<void()>& enter, const std::function<bool(HWND)>& match,
-                const std::function<void(HWND)>& act) {
+ModalRun WhileModal(const std::function<void()>& enter, const std::function<bool(HWND)>& match,
+                    const std::function<void(HWND)>& act) {
   DWORD owner = GetCurrentThreadId();
-  std::atomic<bool> matched{false};
+  std::atomic<bool> matched{false}, forced{false};
   std::thread helper([&] {
     HWND found = nullptr;
     WaitFromHelper([&] { return (found = FindThreadWindow(owner, match)) != nullptr; });
     if (!found) return;
     matched = true;
     act(found);
-    if (!WaitFromHelper([&] { return !IsWindow(found); }))
+    if (!WaitFromHelper([&] { return !IsWindow(found); })) {
+      forced = true;
       PostMessageA(found, WM_COMMAND, IDCANCEL, 0);
+    }
   });
   enter();
   helper.join();
-  return matched;
+  return ModalRun{matched, forced};
 }
 
 }  // namespace corvane::guitest
