@@ -35,10 +35,12 @@ class Handler(http.server.BaseHTTPRequestHandler):
     protocol_version = "HTTP/1.1"
 
     def do_GET(self):
-        sys.stderr.write(f"{self.command} {self.path} UA={self.headers.get('User-Agent')}\n")
-        if self.path.startswith(ARTICLE_PREFIX):
+        # Some clients name the default port in the request line: http://host:80/path.
+        url = self.path.replace(":80/", "/", 1)
+        sys.stderr.write(f"{self.command} {url} UA={self.headers.get('User-Agent')}\n")
+        if url.startswith(ARTICLE_PREFIX):
             self.reply(200, "text/html; charset=utf-8", PAGE)
-        elif self.path == VOICE_URL:
+        elif url == VOICE_URL:
             self.reply(200, "audio/mpeg", AUDIO)
         else:
             self.reply(404, "text/plain", b"not here\n")

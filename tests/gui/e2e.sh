@@ -34,7 +34,7 @@ wait_for() {
   done
 }
 
-rm -rf "$work/app" "$work"/*.png
+rm -rf "$work/app" "$work"/*.png "$work/proxy.port" "$work/proxy.log"
 mkdir -p "$work/app"
 session_start "$work/wineprefix" || fail "no X server or Wine prefix"
 
