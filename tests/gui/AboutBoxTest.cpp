@@ -4,7 +4,9 @@
 
 #include <windows.h>
 
+#include <atomic>
 #include <functional>
+#include <thread>
 #include <string>
 
 #include "AboutDlg.h"
@@ -95,6 +97,36 @@ TEST_F(MainDialogTest, AboutBoxFromTheWindowMenu) {
   EXPECT_GT(seen.orange, 5) << "the orange cube";
   EXPECT_GT(seen.green, 5) << "the green cube";
   EXPECT_EQ(seen.mainBlue, 0) << "not the main icon";
+}
+
+// As a person opens it: Alt+Space opens the window menu, Up wraps to its last item, Enter
+// chooses it, and the About box comes up.
+TEST_F(MainDialogTest, AboutBoxByKeyboardFromTheWindowMenu) {
+  std::atomic<bool> done{false};
+  bool menuSeen = false, aboutSeen = false;
+  std::thread person([&] {
+    menuSeen = WaitFromHelper([] { return FindWindowA("#32768", nullptr) != nullptr; }, 10000);
+    if (menuSeen) {
+      Chord({VK_UP});
+      Chord({VK_RETURN});
+    }
+    HWND box = nullptr;
+    aboutSeen = WaitFromHelper([&] {
+      box = FindWindowA("#32770", Ansi("关于 Corvane").c_str());
+      return box != nullptr && IsWindowVisible(box);
+    }, 10000);
+    if (aboutSeen) Chord({VK_ESCAPE});
+    WaitFromHelper([&] { return !box || !IsWindow(box); }, 10000);
+    if (!menuSeen) Chord({VK_ESCAPE});
+    done = true;
+  });
+  SetFocus(Item(IDC_EDIT_URL));
+  Chord({VK_MENU, VK_SPACE});
+  PollUntil([&] { return done.load(); }, 40000);
+  person.join();
+  EXPECT_TRUE(menuSeen) << "Alt+Space opened no window menu";
+  EXPECT_TRUE(aboutSeen) << "the menu's last item opened no About box";
+  EXPECT_TRUE(IsWindowEnabled(Dialog()));
 }
 
 // The template's title arrives in the ANSI code page, and the box has no centring style of its own.

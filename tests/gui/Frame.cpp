@@ -46,26 +46,6 @@ Frame Frame::OfClient(HWND hwnd) {
   return frame;
 }
 
-Frame Frame::Printed(HWND hwnd, int width, int height) {
-  Frame frame;
-  frame.m_width = width;
-  frame.m_height = height;
-  WindowDC screen(nullptr);
-  MemoryDC memory(screen.get());
-  void* bits = nullptr;
-  GdiObject<HBITMAP> dib = MakeDib(screen.get(), width, height, &bits);
-  if (!dib.get()) return frame;
-  {
-    ScopedSelect select(memory.get(), dib.get());
-    SendMessageA(hwnd, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(memory.get()), PRF_CLIENT);
-    GdiFlush();
-  }
-  auto* p = static_cast<const uint32_t*>(bits);
-  frame.m_pixels.assign(p, p + static_cast<size_t>(width) * height);
-  for (uint32_t& px : frame.m_pixels) px &= 0xFFFFFF;
-  return frame;
-}
-
 uint32_t Frame::At(int x, int y) const {
   if (x < 0 || y < 0 || x >= m_width || y >= m_height) return 0xFF000000;  // outside: no colour
   return m_pixels[static_cast<size_t>(y) * m_width + x];

@@ -13,8 +13,6 @@ class Frame {
  public:
   // Repaints hwnd (and its children) at once and copies its client area from the window DC.
   static Frame OfClient(HWND hwnd);
-  // What hwnd draws for WM_PRINTCLIENT into a memory bitmap of width x height.
-  static Frame Printed(HWND hwnd, int width, int height);
 
   int Width() const { return m_width; }
   int Height() const { return m_height; }
