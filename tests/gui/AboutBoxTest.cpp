@@ -179,7 +179,8 @@ TEST_P(AboutBoxCloseTest, ClosesOrStays) {
   INT_PTR result = -5;
   bool stayed = false;
   ModalRun run = WhileModal([&] { result = about.DoModal(); }, IsAboutBox, [&](HWND box) {
-    SetForegroundWindow(box);
+    // Keys go to the active window; the modal box activates itself when it opens.
+    WaitFromHelper([&] { return GetForegroundWindow() == box; }, 5000);
     c.act(box);
     if (!c.closes) {
       // Give the press time to be handled; the box must still be there, then end it.

@@ -185,9 +185,14 @@ TEST_P(MainDialogEndTest, EndsWithCancel) {
   RecordInto(dlg, boxes, urls);
   INT_PTR result = -5;
   ModalRun run = WhileModal([&] { result = dlg.DoModal(); }, IsMainDialog, [&](HWND d) {
-    ClickAt(POINT{0, 0});
-    SetForegroundWindow(d);
-    WaitFromHelper([&] { return GetForegroundWindow() == d; }, 3000);
+    // Keys go to the active window: make sure it is this one, clicking its bottom-left margin
+    // (a press there answers as caption) until it is.
+    RECT r{};
+    GetWindowRect(d, &r);
+    for (int tries = 0; tries < 10 && GetForegroundWindow() != d; ++tries) {
+      ClickAt(POINT{r.left + 3, r.bottom - 3});
+      WaitFromHelper([&] { return GetForegroundWindow() == d; }, 1000);
+    }
     GetParam().act(d);
   });
   ASSERT_TRUE(run.opened);
