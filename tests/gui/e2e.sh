@@ -3,7 +3,8 @@
 # link box, type an article link, press start, wait for the completion notice, and check the
 # .mp3 beside the program. A local forward proxy (article_proxy.py) stands in for the platform.
 #   e2e.sh CORVANE_EXE WORK_DIR
-# Leaves WORK_DIR/screenshot.png (the dialog with the link typed) and WORK_DIR/notice.png.
+# Leaves WORK_DIR/screenshot.png (the dialog with the link typed; copy it to docs/screenshot.png
+# to refresh the README's picture) and WORK_DIR/notice.png.
 set -uo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 exe=$1
