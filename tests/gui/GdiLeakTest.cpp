@@ -4,6 +4,8 @@
 
 #include <windows.h>
 
+#include <iostream>
+
 #include "Frame.h"
 #include "GdiCount.h"
 #include "MainDialogFixture.h"
@@ -39,9 +41,11 @@ TEST_F(MainDialogTest, RepaintsLeaveNoGdiObjects) {
   RepaintEverything(Dialog(), rounds);
   const int reportedAfter = ReportedGdiObjects();
   const int freeAfter = FreeGdiSlots();
-  if (reportedBefore == 0 && reportedAfter == 0)
+  if (reportedBefore == 0 && reportedAfter == 0) {
     RecordProperty("GetGuiResources", "unsupported here (answers 0); measured by the handle table");
-  else
+    std::cout << "[   INFO   ] GetGuiResources answers 0 here; counted by the free GDI handle slots ("
+              << freeBefore << " before, " << freeAfter << " after)\n";
+  } else
     EXPECT_LE(reportedAfter - reportedBefore, 4) << "GetGuiResources";
   // Each round paints each button three times and the dialog once: a single object left behind
   // per paint would take well over a thousand slots.
