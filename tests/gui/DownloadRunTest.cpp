@@ -49,7 +49,7 @@ HWND FindProcessBox(const std::string& caption) {
 
 TEST_F(MainDialogTest, VoiceArticleIsSavedBesideTheProgram) {
   const char* audio = std::getenv("CORVANE_FIXTURE_AUDIO");
-  if (!audio || !*audio) GTEST_SKIP() << "no article proxy (run through run-gui-test)";
+  if (!audio || !*audio) GTEST_SKIP() << "no fixture server (run through run-gui-test)";
   char exe[MAX_PATH] = {};
   GetModuleFileNameA(nullptr, exe, MAX_PATH);
   std::string folder(exe, strrchr(exe, '\\') + 1);

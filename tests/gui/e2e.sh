@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # One run of corvane.exe as a person would do it, under Xvfb and Wine with xdotool: click the
 # link box, type an article link, press start, wait for the completion notice, and check the
-# .mp3 beside the program. A local forward proxy (article_proxy.py) stands in for the platform.
+# .mp3 beside the program. The fixture server of the console cases (tests/net/fixture_server.py)
+# stands in for the platform as a forward proxy, serving the article of article.case.
 #   e2e.sh CORVANE_EXE WORK_DIR
 # Leaves WORK_DIR/screenshot.png (the dialog with the link typed; copy it to docs/screenshot.png
 # to refresh the README's picture) and WORK_DIR/notice.png.
@@ -39,7 +40,10 @@ rm -rf "$work/app" "$work"/*.png "$work/proxy.port" "$work/proxy.log"
 mkdir -p "$work/app"
 session_start "$work/wineprefix" || fail "no X server or Wine prefix"
 
-python3 "$here/article_proxy.py" "$work/proxy.port" "$work/audio.expected" 2>"$work/proxy.log" &
+fixtures="$here/../net"
+voice_url="http://res.wx.qq.com/voice/getvoice?mediaid=MzI0MjA4NDUxMV8yNjUxMzc0NjY2"
+python3 "$fixtures/casefile.py" body "$here/article.case" "$voice_url" "$work/audio.expected"
+python3 "$fixtures/fixture_server.py" "$here/article.case" --port-file "$work/proxy.port" --log "$work/proxy.log" &
 proxy_pid=$!
 wait_for 10 test -s "$work/proxy.port" || fail "proxy did not start"
 export http_proxy="http://127.0.0.1:$(cat "$work/proxy.port")"
@@ -97,8 +101,8 @@ saved=$(find "$work/app" -maxdepth 1 -name '*.mp3' | head -1)
 [[ -n "$saved" ]] || fail "no .mp3 beside the program"
 [[ "$(basename "$saved")" == "端到端测试文章.mp3" ]] || fail "unexpected file name $(basename "$saved")"
 cmp -s "$saved" "$work/audio.expected" || fail "the saved file differs from the audio served"
-grep -q "GET http://mp.weixin.qq.com/s/e2e-voice UA=corvane" "$work/proxy.log" || fail "page request not seen with the program's name as agent"
-grep -q "UA=ByTorlen" "$work/proxy.log" || fail "audio request not seen"
+grep -qF '"url": "http://mp.weixin.qq.com/s/e2e-voice", "agent": "corvane"' "$work/proxy.log" || fail "page request not seen with the program's name as agent"
+grep -qF "\"url\": \"$voice_url\", \"agent\": \"ByTorlen\"" "$work/proxy.log" || fail "audio request not seen"
 
 # Close the notice with Enter, then end the program with Escape on the dialog.
 eval "$(xdotool getwindowgeometry --shell "$notice")"

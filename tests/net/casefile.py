@@ -180,3 +180,19 @@ def section(sections, kind):
     """The one section of `kind`, or an empty one."""
     found = [s for s in sections if s.kind == kind]
     return found[0] if found else Section(kind, None)
+
+
+def _write_body(case_path, url, out_path):
+    """Writes the body the fixture serves for `url` in the case at `case_path`."""
+    with open(out_path, "wb") as out:
+        out.write(responses(parse(case_path))[url].body)
+
+
+if __name__ == "__main__":
+    # casefile.py body CASE URL OUT: the body a case serves for URL, for callers that compare
+    # a saved file with it.
+    import sys
+
+    if len(sys.argv) != 5 or sys.argv[1] != "body":
+        sys.exit("usage: casefile.py body CASE URL OUT")
+    _write_body(sys.argv[2], sys.argv[3], sys.argv[4])
