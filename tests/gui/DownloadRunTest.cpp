@@ -1,4 +1,4 @@
-// One download from the dialog through the article proxy that the test runner starts: the
+// One download from the dialog through the fixture server that the test runner starts: the
 // start command fetches the page, the worker saves the voice beside the program and reports
 // with its own box, which has no owner.
 #include <gtest/gtest.h>
