@@ -1,7 +1,8 @@
 // BoundedPipe: a ring of fixed capacity with two running counters, bytes put and bytes taken.
 // Only the producer advances the first and only the consumer the second, so each side reads the
 // other's counter to learn how much room or data there is and moves bytes without a lock. A side
-// that finds too little sleeps on the condition variable after announcing how much it waits for;
+// that finds too little spins briefly, then sleeps on the condition variable after announcing how
+// much it waits for;
 // the other side, after moving its counter, wakes it once that much is there. The announcement
 // and the counters are sequentially consistent, so a wake-up is never lost: either the sleeper
 // sees the new counter before it sleeps, or the waker sees the announcement and takes the lock.
@@ -13,6 +14,18 @@
 namespace {
 // The most the consumer copies out before it gives room back to the producer.
 constexpr size_t kMaxSpan = 32 * 1024;
+
+// Polls of the other side's counter before a side sleeps: tens of microseconds at most.
+constexpr int kSpins = 1000;
+
+// Tells the processor that this is a spin-wait loop.
+inline void CpuRelax() {
+#if defined(__i386__) || defined(__x86_64__)
+  __builtin_ia32_pause();
+#else
+  std::atomic_signal_fence(std::memory_order_seq_cst);
+#endif
+}
 
 size_t PowerOfTwoAtLeast(size_t n) {
   size_t power = 1;
@@ -27,6 +40,12 @@ BoundedPipe::BoundedPipe(size_t capacity)
 
 template <typename Ready>
 void BoundedPipe::Sleep(std::atomic<size_t>& wants, size_t amount, Ready ready) {
+  // The other side usually moves within microseconds: a short spin first spares both sides
+  // the sleep and the wake-up, which cost more than that. Bounded, so a long wait still sleeps.
+  for (int spin = 0; spin < kSpins; ++spin) {
+    if (ready()) return;
+    CpuRelax();
+  }
   std::unique_lock<std::mutex> lock(m_mutex);
   wants.store(amount);
   m_changed.wait(lock, ready);
