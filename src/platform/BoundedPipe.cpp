@@ -1,11 +1,11 @@
 // BoundedPipe: a ring of fixed capacity with two running counters, bytes put and bytes taken.
 // Only the producer advances the first and only the consumer the second, so each side reads the
 // other's counter to learn how much room or data there is and moves bytes without a lock. A side
-// that finds too little spins briefly, then sleeps on the condition variable after announcing how
-// much it waits for;
-// the other side, after moving its counter, wakes it once that much is there. The announcement
-// and the counters are sequentially consistent, so a wake-up is never lost: either the sleeper
-// sees the new counter before it sleeps, or the waker sees the announcement and takes the lock.
+// that finds too little spins briefly, then sleeps on the condition variable after announcing
+// how much it waits for; the other side, after moving its counter, wakes it once that much is
+// there. The announcement and the counters are sequentially consistent, so a wake-up is never
+// lost: either the sleeper sees the new counter before it sleeps, or the waker sees the
+// announcement and takes the lock.
 #include "BoundedPipe.h"
 
 #include <algorithm>
