@@ -2,9 +2,10 @@
 // on a receiver thread of its own, which hands the body to a bounded pipe and waits while the
 // pipe is full, so receiving overlaps whatever the reader does with the bytes and memory stays
 // flat however large the body. OpenURL returns once the final response's headers are in; Read
-// takes the body piece by piece and, once the pipe is drained, reports how the transfer ended. Every failure is thrown as
-// CInternetException carrying the CURLcode. Proxies always come from the environment
-// (http_proxy, https_proxy, no_proxy), libcurl's counterpart of the system's settings.
+// takes the body piece by piece and, once the pipe is drained, reports how the transfer ended.
+// Every failure is thrown as CInternetException carrying the CURLcode. Proxies always come from
+// the environment (http_proxy, https_proxy, no_proxy), libcurl's counterpart of the system's
+// settings.
 #include <curl/curl.h>
 
 #include <atomic>
