@@ -3,6 +3,9 @@
 // and are converted into that character set when it is another one.
 #include <signal.h>
 #include <unistd.h>
+#if __has_include(<malloc.h>)
+#include <malloc.h>
+#endif
 
 #include <cerrno>
 #include <clocale>
@@ -29,6 +32,11 @@ void PrepareProcess() {
   // signal ending the whole program; likewise a reader that closed our output pipe.
   signal(SIGXFSZ, SIG_IGN);
   signal(SIGPIPE, SIG_IGN);
+#ifdef M_ARENA_MAX
+  // One heap for all threads: the program's few threads allocate little, and each extra heap
+  // (one per thread by default) would keep its own pages resident.
+  mallopt(M_ARENA_MAX, 1);
+#endif
 }
 
 bool IsTerminal(Stream stream) { return isatty(Descriptor(stream)) == 1; }

@@ -1,19 +1,24 @@
-// CInternetSession and its streams over libcurl's multi interface. OpenURL drives the transfer
-// until the headers of the final response are in; Read then pulls the body piece by piece,
-// keeping what libcurl delivered beyond the request in a buffer and pausing the transfer while
-// that buffer is full, so memory stays flat however large the body. Every failure is thrown as
-// CInternetException carrying the CURLcode. Proxies always come from the environment
-// (http_proxy, https_proxy, no_proxy), libcurl's counterpart of the system's settings.
+// CInternetSession and its streams over libcurl's multi interface. Each stream runs its transfer
+// on a receiver thread of its own, which hands the body to a bounded pipe and waits while the
+// pipe is full, so receiving overlaps whatever the reader does with the bytes and memory stays
+// flat however large the body. OpenURL returns once the final response's headers are in; Read
+// takes the body piece by piece and, once the pipe is drained, reports how the transfer ended.
+// Every failure is thrown as CInternetException carrying the CURLcode. Proxies always come from
+// the environment (http_proxy, https_proxy, no_proxy), libcurl's counterpart of the system's
+// settings.
 #include <curl/curl.h>
 
-#include <algorithm>
+#include <atomic>
 #include <cctype>
+#include <condition_variable>
 #include <cstring>
 #include <memory>
 #include <mutex>
 #include <string>
-#include <vector>
+#include <system_error>
+#include <thread>
 
+#include "BoundedPipe.h"
 #include "Internet.h"
 #include "InternetPolicy.h"
 
@@ -22,8 +27,10 @@ namespace {
 constexpr long kMaxRedirects = 10;
 constexpr long kConnectTimeoutSeconds = 30;
 constexpr long kStallSeconds = 60;            // abort after this long without a byte
-constexpr long kReceiveBufferSize = 128 * 1024;  // as fast as 512 KB here, with less memory
-constexpr size_t kPauseAt = kReceiveBufferSize;  // unread bytes at which the transfer pauses
+// With receiving on a thread of its own, 16 KB to 128 KB of receive buffer and 64 KB to 256 KB
+// of pipe ran equally fast here; the small end keeps the least resident.
+constexpr long kReceiveBufferSize = 32 * 1024;
+constexpr size_t kPipeCapacity = 64 * 1024;  // received bytes not yet read, at most
 constexpr int kPollMilliseconds = 1000;
 
 struct EasyDeleter {
@@ -95,55 +102,54 @@ bool IsFollowedRedirect(long status) {
 
 class CurlStream : public CHttpFile {
  public:
-  explicit CurlStream(std::shared_ptr<CURLSH> cookies) : m_cookies(std::move(cookies)) {}
+  explicit CurlStream(std::shared_ptr<CURLSH> cookies)
+      : m_cookies(std::move(cookies)), m_pipe(kPipeCapacity) {}
   ~CurlStream() override { Close(); }
   CurlStream(const CurlStream&) = delete;
   CurlStream& operator=(const CurlStream&) = delete;
 
-  // Starts the GET and returns once the final response's headers are in. Throws when the
-  // transfer fails before that.
+  // Starts the GET on the receiver thread and returns once the final response's headers are
+  // in. Throws when the transfer fails before that.
   void Open(const char* url, const std::string& agent, UniqueList headers) {
     m_headers = std::move(headers);
     m_multi.reset(curl_multi_init());
     m_easy.reset(curl_easy_init());
     if (!m_multi || !m_easy) Fail(CURLE_FAILED_INIT, "no handle");
-    m_pending.reserve(kPauseAt + kReceiveBufferSize);
     Configure(url, agent);
     if (curl_multi_add_handle(m_multi.get(), m_easy.get()) != CURLM_OK) {
       Fail(CURLE_FAILED_INIT, "cannot start the transfer");
     }
     m_bAdded = true;
-    Drive([this] { return m_bHeadersDone; });
-    if (!m_bHeadersDone) Fail(m_bDone ? m_result : CURLE_RECV_ERROR, m_errorText);
-    long status = 0;
-    curl_easy_getinfo(m_easy.get(), CURLINFO_RESPONSE_CODE, &status);
-    m_nStatus = status;
-    curl_off_t declared = -1;
-    curl_easy_getinfo(m_easy.get(), CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &declared);
-    m_nDeclared = declared;
+    try {
+      m_receiver = std::thread(&CurlStream::Receive, this);
+    } catch (const std::system_error&) {
+      Fail(CURLE_FAILED_INIT, "no receiver thread");
+    }
+    m_bOpen = true;
+    std::unique_lock<std::mutex> lock(m_mutex);
+    m_changed.wait(lock, [this] { return m_shared.headersReady || m_shared.ended; });
+    if (!m_shared.headersReady) {
+      const CURLcode code = m_shared.ended ? m_shared.result : CURLE_RECV_ERROR;
+      const std::string text = m_shared.errorText;
+      lock.unlock();
+      Fail(code, text.c_str());
+    }
+    m_nStatus = m_shared.status;
+    m_nDeclared = m_shared.declared;
   }
 
   unsigned int Read(void* buffer, unsigned int count) override {
-    if (!m_easy || count == 0) return 0;
-    if (Unread() == 0) {
-      m_pending.clear();
-      m_nReadPos = 0;
-      if (m_bPaused) {
-        m_bPaused = false;
-        const CURLcode resumed = curl_easy_pause(m_easy.get(), CURLPAUSE_CONT);
-        if (resumed != CURLE_OK) Fail(resumed, m_errorText);
-      }
-      Drive([this] { return Unread() > 0; });
-    }
-    if (Unread() > 0) {
-      const size_t n = std::min<size_t>(count, Unread());
-      std::memcpy(buffer, m_pending.data() + m_nReadPos, n);
-      m_nReadPos += n;
-      return static_cast<unsigned int>(n);
-    }
+    if (!m_bOpen || count == 0) return 0;
+    const size_t n = m_pipe.Take(buffer, count);
+    if (n > 0) return static_cast<unsigned int>(n);
     // The transfer has ended and everything it delivered has been read.
-    if (m_result != CURLE_OK) Fail(m_result, m_errorText);
-    if (m_nDeclared >= 0 && m_nDelivered < m_nDeclared) Fail(CURLE_PARTIAL_FILE, "body ended early");
+    std::unique_lock<std::mutex> lock(m_mutex);
+    const CURLcode result = m_shared.result;
+    const std::string text = m_shared.errorText;
+    const long long delivered = m_shared.delivered;
+    lock.unlock();
+    if (result != CURLE_OK) Fail(result, text.c_str());
+    if (m_nDeclared >= 0 && delivered < m_nDeclared) Fail(CURLE_PARTIAL_FILE, "body ended early");
     return 0;
   }
 
@@ -155,16 +161,32 @@ class CurlStream : public CHttpFile {
   }
 
   void Close() override {
+    m_bOpen = false;
+    if (m_receiver.joinable()) {
+      m_bStopping = true;
+      m_pipe.Abandon();
+      curl_multi_wakeup(m_multi.get());
+      m_receiver.join();
+    }
     if (m_bAdded) curl_multi_remove_handle(m_multi.get(), m_easy.get());
     m_bAdded = false;
     m_easy.reset();
     m_multi.reset();
     m_headers.reset();
-    std::vector<char>().swap(m_pending);
-    m_nReadPos = 0;
   }
 
  private:
+  // What the receiver thread tells the reading thread, guarded by m_mutex.
+  struct Shared {
+    bool headersReady = false;  // status and declared length are known
+    bool ended = false;         // the transfer is over; result tells how
+    CURLcode result = CURLE_OK;
+    std::string errorText;
+    long status = 0;
+    long long declared = -1;
+    long long delivered = 0;
+  };
+
   void Configure(const char* url, const std::string& agent) {
     CURL* easy = m_easy.get();
     curl_easy_setopt(easy, CURLOPT_URL, url);
@@ -195,28 +217,63 @@ class CurlStream : public CHttpFile {
     curl_easy_setopt(easy, CURLOPT_WRITEDATA, this);
   }
 
-  size_t Unread() const { return m_pending.size() - m_nReadPos; }
-
-  // Runs the transfer until `ready()` holds or the transfer ends.
-  template <typename Ready>
-  void Drive(Ready ready) {
-    while (!ready() && !m_bDone) {
+  // The receiver thread: runs the whole transfer, handing the body to the pipe, then records
+  // how it ended. Only this thread touches the handles until Close has joined it.
+  void Receive() {
+    CURLcode result = CURLE_OK;
+    const char* failure = nullptr;
+    bool done = false;
+    while (!done && !m_bStopping) {
       int running = 0;
       const CURLMcode performed = curl_multi_perform(m_multi.get(), &running);
-      if (performed != CURLM_OK) Fail(CURLE_FAILED_INIT, curl_multi_strerror(performed));
+      if (performed != CURLM_OK) {
+        result = CURLE_FAILED_INIT;
+        failure = curl_multi_strerror(performed);
+        break;
+      }
       int left = 0;
       while (CURLMsg* message = curl_multi_info_read(m_multi.get(), &left)) {
         if (message->msg == CURLMSG_DONE) {
-          m_bDone = true;
-          m_result = message->data.result;
+          done = true;
+          result = message->data.result;
         }
       }
-      if (ready() || m_bDone) break;
+      if (m_bHeaderEnd) PublishHeaders();
+      if (done || m_bStopping) break;
       const CURLMcode polled = curl_multi_poll(m_multi.get(), nullptr, 0, kPollMilliseconds, nullptr);
-      if (polled != CURLM_OK) Fail(CURLE_FAILED_INIT, curl_multi_strerror(polled));
+      if (polled != CURLM_OK) {
+        result = CURLE_FAILED_INIT;
+        failure = curl_multi_strerror(polled);
+        break;
+      }
     }
+    if (!done && result == CURLE_OK) result = CURLE_ABORTED_BY_CALLBACK;  // closed midway
     // A transfer that ended without a body line still had its headers.
-    if (m_bDone && m_result == CURLE_OK) m_bHeadersDone = true;
+    if (result == CURLE_OK) PublishHeaders();
+    {
+      std::lock_guard<std::mutex> lock(m_mutex);
+      m_shared.ended = true;
+      m_shared.result = result;
+      m_shared.errorText = failure ? failure : m_errorText;
+      m_shared.delivered = m_nDelivered;
+      m_changed.notify_all();
+    }
+    m_pipe.Finish();
+  }
+
+  // Tells the reading thread the final response's status and declared length, once.
+  void PublishHeaders() {
+    if (m_bPublished) return;
+    m_bPublished = true;
+    long status = 0;
+    curl_easy_getinfo(m_easy.get(), CURLINFO_RESPONSE_CODE, &status);
+    curl_off_t declared = -1;
+    curl_easy_getinfo(m_easy.get(), CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &declared);
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_shared.headersReady = true;
+    m_shared.status = status;
+    m_shared.declared = declared;
+    m_changed.notify_all();
   }
 
   // Watches each header block for its end. The block of the final response ends the open;
@@ -234,29 +291,20 @@ class CurlStream : public CHttpFile {
       curl_easy_getinfo(self->m_easy.get(), CURLINFO_RESPONSE_CODE, &status);
       const bool interim = status >= 100 && status < 200;
       if (!interim && !(self->m_bLocation && IsFollowedRedirect(status))) {
-        self->m_bHeadersDone = true;
+        self->m_bHeaderEnd = true;
       }
     }
     return length;
   }
 
-  // Keeps the delivered bytes for Read; refuses them (pausing the transfer, which keeps them
-  // for later) while the buffer already holds enough.
+  // Hands the delivered bytes to the pipe, waiting while it is full; refuses them (which ends
+  // the transfer) once the reader has closed the stream.
   static size_t OnBody(char* data, size_t size, size_t count, void* user) {
     auto* self = static_cast<CurlStream*>(user);
     const size_t length = size * count;
-    if (self->Unread() >= kPauseAt) {
-      self->m_bPaused = true;
-      return CURL_WRITEFUNC_PAUSE;
-    }
-    if (self->m_nReadPos > 0) {
-      self->m_pending.erase(self->m_pending.begin(),
-                            self->m_pending.begin() + static_cast<std::ptrdiff_t>(self->m_nReadPos));
-      self->m_nReadPos = 0;
-    }
-    self->m_pending.insert(self->m_pending.end(), data, data + length);
+    self->PublishHeaders();  // before any wait, so the open never waits on the reader
+    if (!self->m_pipe.Put(data, length)) return 0;
     self->m_nDelivered += static_cast<long long>(length);
-    self->m_bHeadersDone = true;
     return length;
   }
 
@@ -265,17 +313,23 @@ class CurlStream : public CHttpFile {
   UniqueEasy m_easy;
   UniqueList m_headers;
   bool m_bAdded = false;
-  bool m_bHeadersDone = false;
-  bool m_bDone = false;
-  bool m_bPaused = false;
-  bool m_bLocation = false;  // the current header block carries a Location
-  CURLcode m_result = CURLE_OK;
+  // The reading thread's own.
+  bool m_bOpen = false;
   long m_nStatus = 0;
   long long m_nDeclared = -1;
+  // The receiver thread's own while it runs.
+  bool m_bHeaderEnd = false;  // the final response's header block has ended
+  bool m_bPublished = false;
+  bool m_bLocation = false;  // the current header block carries a Location
   long long m_nDelivered = 0;
-  std::vector<char> m_pending;
-  size_t m_nReadPos = 0;
   char m_errorText[CURL_ERROR_SIZE] = {};
+  // Between the two.
+  BoundedPipe m_pipe;
+  std::atomic<bool> m_bStopping{false};
+  std::mutex m_mutex;
+  std::condition_variable m_changed;
+  Shared m_shared;
+  std::thread m_receiver;  // last: started once everything above exists, joined by Close
 };
 
 }  // namespace

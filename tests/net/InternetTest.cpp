@@ -161,7 +161,23 @@ TEST_F(InternetTest, BodiesCutShortFailTheRead) {
       continue;  // a reset can overtake the headers; refusing to open is just as good
     }
     ASSERT_TRUE(stream);
-    EXPECT_THROW(ReadAll(*stream), CInternetException);
+    // The bytes that did arrive come first, in order; the failure only after them.
+    std::string body;
+    std::vector<char> buffer(4096);
+    bool failed = false;
+    try {
+      for (unsigned int n = stream->Read(buffer.data(), 4096); n > 0;
+           n = stream->Read(buffer.data(), 4096)) {
+        body.append(buffer.data(), n);
+      }
+    } catch (const CInternetException&) {
+      failed = true;
+    }
+    EXPECT_TRUE(failed);
+    EXPECT_TRUE(mixed.compare(0, body.size(), body) == 0) << body.size() << " bytes read";
+    if (c.reply.ending == LoopbackServer::Ending::kClose) {
+      EXPECT_EQ(body.size(), mixed.size());
+    }
   }
 }
 
@@ -257,6 +273,40 @@ TEST_F(InternetTest, ClosingEndsTheStreamAndTheSession) {
   m_session.Close();
   m_session.Close();
   EXPECT_THROW(m_session.OpenURL(m_server.Url("/long").c_str(), 1, kAudioFlags), CInternetException);
+}
+
+// A stream left with most of a large body unread ends at once, however it is left.
+TEST_F(InternetTest, LeavingALargeBodyUnreadEndsTheStream) {
+  m_server.Serve("/large", HttpReply(200, MixedBytes(8 << 20)));
+  struct Case {
+    const char* name;
+    unsigned int readFirst;  // bytes read before the stream is left
+    bool close;              // Close, or only destroy
+  };
+  const Case cases[] = {
+      {"closed before any read", 0, true},
+      {"closed after a read", 4096, true},
+      {"destroyed after a read", 4096, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::unique_ptr<CInternetFile> stream = Open(m_session, m_server.Url("/large"));
+    ASSERT_TRUE(stream);
+    std::vector<char> buffer(4096);
+    if (c.readFirst) {
+      EXPECT_GT(stream->Read(buffer.data(), c.readFirst), 0u);
+    }
+    if (c.close) {
+      stream->Close();
+      EXPECT_EQ(stream->Read(buffer.data(), 4096), 0u);
+    }
+    stream.reset();
+  }
+  // The session still serves a new request afterwards.
+  m_server.Serve("/after", HttpReply(200, "after"));
+  std::unique_ptr<CInternetFile> stream = Open(m_session, m_server.Url("/after"));
+  ASSERT_TRUE(stream);
+  EXPECT_EQ(ReadAll(*stream), "after");
 }
 
 TEST(InternetAgentTest, SendsTheGivenAgentOrTheProgramsName) {
