@@ -41,8 +41,9 @@ class Socket {
 // A socket listening on 127.0.0.1 at a port the system picks, stored in `port`; invalid on
 // failure.
 Socket ListenOnLoopback(int& port);
-// The next connection to `listener`, whose receives give up after ten seconds of silence (so a
-// client that never sends cannot hold the server); invalid on failure.
+// The next connection to `listener`, whose receives and sends give up after ten seconds without
+// progress (so a client that never sends, or stops reading without closing, cannot hold the
+// server); invalid on failure.
 Socket AcceptConnection(const Socket& listener);
 // A connection to 127.0.0.1:`port`; invalid on failure.
 Socket ConnectToLoopback(int port);

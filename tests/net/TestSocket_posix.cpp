@@ -53,6 +53,7 @@ Socket AcceptConnection(const Socket& listener) {
   if (fd < 0) return Socket();
   const timeval limit = {10, 0};
   setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &limit, sizeof limit);
+  setsockopt(fd, SOL_SOCKET, SO_SNDTIMEO, &limit, sizeof limit);
   return Socket(fd);
 }
 

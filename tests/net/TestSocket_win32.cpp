@@ -65,6 +65,8 @@ Socket AcceptConnection(const Socket& listener) {
   if (connection.IsValid()) {
     setsockopt(Raw(connection), SOL_SOCKET, SO_RCVTIMEO, reinterpret_cast<const char*>(&limitMs),
                sizeof limitMs);
+    setsockopt(Raw(connection), SOL_SOCKET, SO_SNDTIMEO, reinterpret_cast<const char*>(&limitMs),
+               sizeof limitMs);
   }
   return connection;
 }
