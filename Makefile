@@ -37,11 +37,11 @@ test: setup
 	$(MAKE) fuzz-smoke test-linux test-win32
 
 test-linux:
-	cd $(LINUX_DIR) && ctest --output-on-failure -j $(JOBS)
+	cd $(LINUX_DIR) && ctest --output-on-failure --timeout 600 -j $(JOBS)
 
 test-win32:
 	bash scripts/wine-prefix start
-	cd $(WIN32_DIR) && ctest --output-on-failure -j $(JOBS); rc=$$?; cd $(CURDIR) && bash scripts/wine-prefix stop; exit $$rc
+	cd $(WIN32_DIR) && ctest --output-on-failure --timeout 600 -j $(JOBS); rc=$$?; cd $(CURDIR) && bash scripts/wine-prefix stop; exit $$rc
 
 run: setup linux
 	@bash scripts/run "$(LINK)"
