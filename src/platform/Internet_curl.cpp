@@ -9,7 +9,6 @@
 #include <curl/curl.h>
 
 #include <atomic>
-#include <cctype>
 #include <condition_variable>
 #include <cstring>
 #include <memory>
@@ -83,15 +82,6 @@ UniqueList HeaderList(const char* headers, unsigned long length) {
     start = end + 1;
   }
   return list;
-}
-
-bool StartsWithNoCase(const std::string& text, const char* prefix) {
-  const size_t length = std::strlen(prefix);
-  if (text.size() < length) return false;
-  for (size_t i = 0; i < length; ++i) {
-    if (std::tolower(static_cast<unsigned char>(text[i])) != prefix[i]) return false;
-  }
-  return true;
 }
 
 // The statuses whose Location libcurl follows.
@@ -282,9 +272,9 @@ class CurlStream : public CHttpFile {
     auto* self = static_cast<CurlStream*>(user);
     const size_t length = size * count;
     const std::string line(data, length);
-    if (StartsWithNoCase(line, "http/")) {
+    if (inet::StartsWithNoCase(line.c_str(), "http/")) {
       self->m_bLocation = false;  // a new response begins
-    } else if (StartsWithNoCase(line, "location:")) {
+    } else if (inet::StartsWithNoCase(line.c_str(), "location:")) {
       self->m_bLocation = true;
     } else if (line == "\r\n" || line == "\n") {
       long status = 0;

@@ -2,6 +2,7 @@
 #include "WinApp.h"
 
 #include "Module.h"
+#include "System.h"
 #include "Wnd.h"
 
 namespace {
@@ -11,17 +12,6 @@ CWinApp* g_pApplication = nullptr;
 
 // The framework's application-title string id.
 constexpr UINT kAppTitleStringId = 0xE000;
-
-CString ModuleBaseName(HINSTANCE instance) {
-  char path[MAX_PATH] = {};
-  const DWORD length = ::GetModuleFileNameA(instance, path, sizeof path);
-  if (length == 0 || length >= sizeof path) return CString();
-  const CString full(path, static_cast<int>(length));
-  const int slash = full.ReverseFind('\\');
-  CString name = full.Mid(slash + 1);
-  const int dot = name.ReverseFind('.');
-  return dot >= 0 ? name.Left(dot) : name;
-}
 
 }  // namespace
 
@@ -61,7 +51,7 @@ CWnd* AfxGetMainWnd() { return g_pApplication ? g_pApplication->m_pMainWnd : nul
 void AfxWinInit(CWinApp* app, HINSTANCE instance) {
   app->m_hInstance = instance;
   if (app->m_strAppName.IsEmpty() && !AfxLoadString(kAppTitleStringId, app->m_strAppName)) {
-    app->m_strAppName = ModuleBaseName(instance);
+    app->m_strAppName = system_services::ExecutableName();
   }
 }
 
