@@ -1,15 +1,13 @@
 // Counting, waiting and the messages of the console programs.
 #include "ConsoleReporter.h"
 
+#include "MessageStyle.h"
 #include "ProgressText.h"
 #include "System.h"
 
 namespace cli {
 namespace {
 
-constexpr unsigned int kIconMask = 0xF0;
-constexpr unsigned int kIconError = 0x10;
-constexpr unsigned int kIconWarning = 0x30;
 // Several downloads share the one progress line; together they redraw it at most this often.
 constexpr std::chrono::milliseconds kDrawInterval{100};
 constexpr int kNameBytes = 40;
@@ -17,8 +15,8 @@ constexpr int kNameBytes = 40;
 }  // namespace
 
 bool IsErrorOrWarningStyle(unsigned int style) {
-  const unsigned int icon = style & kIconMask;
-  return icon == kIconError || icon == kIconWarning;
+  const unsigned int icon = style & message_style::kIconMask;
+  return icon == message_style::kError || icon == message_style::kWarning;
 }
 
 ConsoleReporter::ConsoleReporter(std::shared_ptr<ConsoleOutput> output, bool showProgress)

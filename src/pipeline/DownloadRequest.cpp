@@ -1,16 +1,13 @@
 // The download request as the start command runs it, on the caller's thread from start to end.
 #include "DownloadRequest.h"
 
+#include "MessageStyle.h"
 #include "PageFetch.h"
 #include "PageRules.h"
 #include "Settings.h"
 
 namespace {
 
-constexpr unsigned int kErrorStyle = 0x10;    // OK button, error icon
-constexpr unsigned int kWarningStyle = 0x30;  // OK button, warning icon
-constexpr const char kErrorCaption[] = "错误";
-constexpr const char kNoticeCaption[] = "提示";
 constexpr const char kNotAnArticleText[] = "请粘贴来自微信公众号的文章链接，否则无法下载音频！";
 constexpr const char kNoPageText[] = "腾讯服务器炸了？联系我吧！ QQ：";
 constexpr const char kNoTitleText[] = "腾讯改啦！！！联系我吧！ QQ：";
@@ -35,16 +32,17 @@ void StartJob(const CString& url, const CString& savePath, const DownloadTarget&
 void ProcessDownloadRequest(const CString& link, CString& m_strAudioUrl, CString& m_strTitle,
                             const MessageBoxFunction& pfnMessageBox, const DownloadTarget& target) {
   const auto showNothingFound = [&] {
-    pfnMessageBox(kNothingFoundText, kNoticeCaption, kWarningStyle);
+    pfnMessageBox(kNothingFoundText, message_style::kNoticeCaption, message_style::kWarning);
   };
   if (!IsArticleLink(link)) {
-    pfnMessageBox(kNotAnArticleText, kErrorCaption, kErrorStyle);
+    pfnMessageBox(kNotAnArticleText, message_style::kErrorCaption, message_style::kError);
     return;
   }
   CString page = FetchPageText(link);
   Utf8ToAnsi(page);
   if (page.IsEmpty()) {
-    pfnMessageBox(CString(kNoPageText) + settings::kAuthorContact, kErrorCaption, kErrorStyle);
+    pfnMessageBox(CString(kNoPageText) + settings::kAuthorContact, message_style::kErrorCaption,
+                  message_style::kError);
     return;
   }
 
@@ -54,7 +52,8 @@ void ProcessDownloadRequest(const CString& link, CString& m_strAudioUrl, CString
     const CString mediaId = ExtractVoiceMediaId(page, voicePos);
     const int openPos = page.Find(rules::kTitleOpen);
     if (openPos < 0) {
-      pfnMessageBox(CString(kNoTitleText) + settings::kAuthorContact, kErrorCaption, kErrorStyle);
+      pfnMessageBox(CString(kNoTitleText) + settings::kAuthorContact, message_style::kErrorCaption,
+                    message_style::kError);
       return;
     }
     m_strTitle = CleanFileTitle(ExtractVoiceTitle(page, openPos));

@@ -7,6 +7,7 @@
 #include "DownloadJob.h"
 #include "File.h"
 #include "Internet.h"
+#include "MessageStyle.h"
 #include "Thread.h"
 
 namespace {
@@ -16,11 +17,11 @@ constexpr unsigned int kPieceSize = 4096;
 
 // The worker's two messages: complete (M5) and failed (M6).
 constexpr const char kSavedText[] = "文件下载完成!";
-constexpr const char kSavedCaption[] = "提示";
-constexpr unsigned int kSavedStyle = 0x20;  // OK button, question-mark icon
+constexpr const char* const kSavedCaption = message_style::kNoticeCaption;
+constexpr unsigned int kSavedStyle = message_style::kQuestion;
 constexpr const char kFailedText[] = "文件下载出错了";
-constexpr const char kFailedCaption[] = "错误";
-constexpr unsigned int kFailedStyle = 0x10;  // OK button, error icon
+constexpr const char* const kFailedCaption = message_style::kErrorCaption;
+constexpr unsigned int kFailedStyle = message_style::kError;
 
 // Exit codes: 0 when the output file could not be created, 1 on every other path.
 constexpr unsigned int kExitFileNotCreated = 0;
