@@ -12,6 +12,17 @@ namespace {
 // The window property that holds the subclassing object's address.
 constexpr const char kObjectProperty[] = "Corvane.CWnd";
 
+// The whole text of `hWnd`; empty for no window.
+CString WindowTextOf(HWND hWnd) {
+  if (!hWnd) return CString();
+  const int length = ::GetWindowTextLengthA(hWnd);
+  if (length <= 0) return CString();
+  std::string bytes(static_cast<size_t>(length) + 1, '\0');
+  const int got = ::GetWindowTextA(hWnd, &bytes[0], length + 1);
+  bytes.resize(static_cast<size_t>(got > 0 ? got : 0));
+  return CString(std::move(bytes));
+}
+
 bool IsControlColorMessage(UINT message) {
   return message >= WM_CTLCOLORMSGBOX && message <= WM_CTLCOLORSTATIC;
 }
@@ -207,15 +218,7 @@ void CWnd::SetDlgItemText(int id, const char* text) {
 }
 
 int CWnd::GetDlgItemText(int id, CString& text) const {
-  text.Empty();
-  const HWND item = ::GetDlgItem(m_hWnd, id);
-  if (!item) return 0;
-  const int length = ::GetWindowTextLengthA(item);
-  if (length <= 0) return 0;
-  std::string bytes(static_cast<size_t>(length) + 1, '\0');
-  const int got = ::GetWindowTextA(item, &bytes[0], length + 1);
-  bytes.resize(static_cast<size_t>(got > 0 ? got : 0));
-  text = CString(std::move(bytes));
+  text = WindowTextOf(::GetDlgItem(m_hWnd, id));
   return text.GetLength();
 }
 
@@ -225,15 +228,7 @@ int CWnd::GetDlgCtrlID() const { return ::GetDlgCtrlID(m_hWnd); }
 
 void CWnd::SetWindowText(const char* text) { ::SetWindowTextA(m_hWnd, text ? text : ""); }
 
-void CWnd::GetWindowText(CString& text) const {
-  text.Empty();
-  const int length = ::GetWindowTextLengthA(m_hWnd);
-  if (length <= 0) return;
-  std::string bytes(static_cast<size_t>(length) + 1, '\0');
-  const int got = ::GetWindowTextA(m_hWnd, &bytes[0], length + 1);
-  bytes.resize(static_cast<size_t>(got > 0 ? got : 0));
-  text = CString(std::move(bytes));
-}
+void CWnd::GetWindowText(CString& text) const { text = WindowTextOf(m_hWnd); }
 
 void CWnd::GetClientRect(LPRECT rect) const { ::GetClientRect(m_hWnd, rect); }
 void CWnd::GetWindowRect(LPRECT rect) const { ::GetWindowRect(m_hWnd, rect); }
