@@ -73,16 +73,10 @@ struct GdiObjectTraits {
   static void Close(pointer value) { ::DeleteObject(value); }
 };
 
-struct MemoryDcTraits {
-  using pointer = HDC;
-  static pointer Invalid() { return nullptr; }
-  static void Close(pointer value) { ::DeleteDC(value); }
-};
 
 using UniqueHandle = UniqueAny<KernelHandleTraits>;
 using UniqueFont = UniqueAny<GdiObjectTraits<HFONT>>;
 using UniqueBitmap = UniqueAny<GdiObjectTraits<HBITMAP>>;
-using UniqueMemoryDc = UniqueAny<MemoryDcTraits>;
 
 // Selects an object into a device context and puts the previous one back when it ends.
 class ScopedSelectObject {
