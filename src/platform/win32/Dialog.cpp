@@ -76,17 +76,13 @@ BOOL CDialog::OnInitDialog() {
   return TRUE;
 }
 
-void CDialog::OnOK() {
-  if (m_bModal) {
-    EndDialog(IDOK);
-  } else {
-    DestroyWindow();
-  }
-}
+void CDialog::OnOK() { End(IDOK); }
 
-void CDialog::OnCancel() {
+void CDialog::OnCancel() { End(IDCANCEL); }
+
+void CDialog::End(int result) {
   if (m_bModal) {
-    EndDialog(IDCANCEL);
+    EndDialog(result);
   } else {
     DestroyWindow();
   }

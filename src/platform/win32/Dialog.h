@@ -52,6 +52,8 @@ class CDialog : public CWnd {
   // centres the dialog if it was not moved; every later message already went to WindowProc.
   static INT_PTR CALLBACK DialogProcThunk(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam);
   HWND ModalOwner() const;
+  // Ends a modal dialog with `result`; destroys a modeless one.
+  void End(int result);
 
   bool m_bModal = false;
 };
