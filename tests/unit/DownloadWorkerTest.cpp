@@ -6,7 +6,6 @@
 #include <condition_variable>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -14,6 +13,7 @@
 
 #include "DownloadJob.h"
 #include "FakeInternet.h"
+#include "TempFolder.h"
 
 namespace {
 
@@ -66,24 +66,7 @@ class RecordingReporter : public DownloadReporter {
   long long m_nWritten = -2, m_nTotal = -2;
 };
 
-std::string ReadAll(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
-class DownloadWorkerTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    m_dir = fs::temp_directory_path() / (std::string("corvane-worker-") + info->name());
-    fs::remove_all(m_dir);
-    fs::create_directories(m_dir);
-  }
-  void TearDown() override { fs::remove_all(m_dir); }
-  std::string PathOf(const std::string& name) const { return (m_dir / name).string(); }
-
-  fs::path m_dir;
-};
+class DownloadWorkerTest : public TempFolderTest {};
 
 TEST_F(DownloadWorkerTest, EachResponseEndsWithItsFileAndMessage) {
   const std::string missing = "<missing>";

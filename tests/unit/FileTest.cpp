@@ -3,11 +3,11 @@
 
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <string>
 
 #include "File.h"
 #include "System.h"
+#include "TempFolder.h"
 
 namespace {
 
@@ -15,11 +15,6 @@ namespace fs = std::filesystem;
 
 const unsigned int kWriteMode = CFile::modeCreate | CFile::modeWrite;
 const bool kWindowsPaths = system_services::PathSeparator() == '\\';
-
-std::string ReadAll(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
 
 void WriteAll(const fs::path& path, const std::string& bytes) {
   std::ofstream(path, std::ios::binary) << bytes;
@@ -34,20 +29,7 @@ std::string Listing(const fs::path& dir) {
   return listing;
 }
 
-// A fresh folder per test, removed afterwards.
-class FileTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    m_dir = fs::temp_directory_path() / (std::string("corvane-file-") + info->name());
-    fs::remove_all(m_dir);
-    fs::create_directories(m_dir);
-  }
-  void TearDown() override { fs::remove_all(m_dir); }
-  std::string PathOf(const std::string& name) const { return (m_dir / name).string(); }
-
-  fs::path m_dir;
-};
+class FileTest : public TempFolderTest {};
 
 TEST_F(FileTest, WritesEveryByteAndEmptiesAnExistingFile) {
   const std::string path = PathOf("a.mp3");
