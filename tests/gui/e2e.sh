@@ -10,7 +10,7 @@ set -uo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 exe=$1
 work=$2
-source "$here/session.sh"
+source "$here/../../scripts/gui-session"
 
 proxy_pid=
 program_pid=
